@@ -1,0 +1,6 @@
+// Wires every button of the window to the procedure its click runs.
+#pragma once
+
+class frmSudoku;
+
+void EreignistabelleVerdrahten(frmSudoku& form);

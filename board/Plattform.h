@@ -1,0 +1,58 @@
+// What only a real toolkit or operating system can do for the window model:
+// processing pending events, message boxes, the clock, folders, the window
+// handle, the open/save dialog and handing a document to the default viewer.
+// The Qt program implements it in gui/, the tests with a scripted fake.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+enum class MeldungsSymbol { Keines, Fehler };
+
+// Everything the open and save dialogs are given. Texts are UTF-8 without
+// the NUL terminators the FileDialog class keeps; the filter list is the
+// pairs "display text, NUL, pattern, NUL ..." as the class builds it.
+struct DateiDialogAuftrag {
+    bool speichern = false;
+    int32_t besitzer = 0;
+    std::string filter;
+    int32_t filterIndex = 1;
+    std::string titel;
+    std::string startordner;
+    std::string standardEndung;
+    int32_t flags = 0;
+    std::string dateiname;
+};
+
+class Plattform {
+public:
+    virtual ~Plattform() = default;
+
+    // Runs the reactions of all waiting window events, then returns. Called once per
+    // solver step, so an implementation must return at once when nothing is due.
+    virtual void EreignisseVerarbeiten() = 0;
+
+    // A modal box with an OK button; returns when the user closes it.
+    virtual void Meldung(std::string_view text, std::string_view titel, MeldungsSymbol symbol) = 0;
+
+    // Local time of day in whole seconds since midnight (0..86399).
+    virtual int32_t Tageszeit() = 0;
+
+    // The folder that holds the program file, without a trailing separator.
+    virtual std::string Programmordner() = 0;
+    // The process's current directory. May throw when it cannot be read.
+    virtual std::string Arbeitsordner() = 0;
+    // The user's home folder.
+    virtual std::string Heimordner() = 0;
+
+    // The main window's handle, as the owner of modal dialogs.
+    virtual int32_t Fensterhandle() = 0;
+
+    // Shows the modal open or save dialog; the chosen path, or nothing on cancel.
+    virtual std::optional<std::string> DateiDialog(const DateiDialogAuftrag& auftrag) = 0;
+
+    // Opens a document with the user's default viewer; false when that failed.
+    virtual bool DokumentOeffnen(std::string_view pfad) = 0;
+};

@@ -1,0 +1,34 @@
+// A set of cell indices 0..80 as two 64-bit words, for quick "which cells are filled" questions.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+
+struct Zellmenge {
+    uint64_t lo = 0;  // cells 0..63
+    uint64_t hi = 0;  // cells 64..80
+
+    bool enthaelt(int i) const { return i < 64 ? (lo >> i) & 1 : (hi >> (i - 64)) & 1; }
+    void setzen(int i, bool drin) {
+        uint64_t& wort = i < 64 ? lo : hi;
+        uint64_t bit = uint64_t{1} << (i < 64 ? i : i - 64);
+        wort = drin ? (wort | bit) : (wort & ~bit);
+    }
+    bool leer() const { return lo == 0 && hi == 0; }
+    int anzahl() const { return std::popcount(lo) + std::popcount(hi); }
+    // The smallest member greater than i, or -1.
+    int naechste(int i) const {
+        int ab = i + 1;
+        if (ab < 64) {
+            uint64_t rest = lo & (~uint64_t{0} << ab);
+            if (rest) return std::countr_zero(rest);
+            ab = 64;
+        }
+        if (ab > 80) return -1;
+        uint64_t rest = hi & (~uint64_t{0} << (ab - 64));
+        return rest ? 64 + std::countr_zero(rest) : -1;
+    }
+    friend Zellmenge operator&(Zellmenge a, Zellmenge b) { return {a.lo & b.lo, a.hi & b.hi}; }
+    friend Zellmenge operator~(Zellmenge a) { return {~a.lo, ~a.hi & ((uint64_t{1} << 17) - 1)}; }
+    friend bool operator==(Zellmenge a, Zellmenge b) = default;
+};

@@ -1,0 +1,22 @@
+// The one rule by which a cell text is read as a number, shared by every reader.
+// Blanks, tabs and line feeds are ignored anywhere; then an optional sign, decimal
+// digits with at most one ".", an optional exponent, or an "&H"/"&O" integer.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+struct Zellwert {
+    double zahl = 0;         // the leading number before rounding (0 when there is none)
+    int16_t wert = 0;        // rounded, ties to even; 0 when it does not fit 16 bits
+    bool ueberlauf = false;  // the rounded number lies outside -32768..32767
+};
+
+Zellwert ZellwertLesen(std::string_view text);
+
+// A value as a cell shows it: the empty text for 0, otherwise plain decimal digits.
+std::string WertText(int16_t wert);
+
+// A number as the program's text files print it: a blank (or "-"), the digits, a blank.
+std::string ZahlDrucken(int32_t zahl);

@@ -1,0 +1,150 @@
+// The window model's state and its window operations, with the input check
+// that every change of a left cell runs.
+//
+// The check is kept incremental: a write updates only the three table entries
+// of its cell and the lights of its three units. That leaves exactly what a full
+// run over all 81 cells would leave, because (a) every left write runs it, so no
+// other cell can hold a number above 9, and (b) while the box stays checked the
+// other 24 lights already show their unchanged units. When the lights may be
+// stale (at start, or after a check with the box unchecked) a full recolour runs.
+#include "frmSudoku.h"
+
+#include "Einheitentest.h"
+#include "Farben.h"
+#include "Geometrie.h"
+
+namespace {
+// What a cell contributes to the unit tables: its value when it is a digit, else 0.
+int16_t Tabellenwert(const Zellwert& w) {
+    return (!w.ueberlauf && w.wert >= 0 && w.wert <= 9) ? w.wert : 0;
+}
+}  // namespace
+
+frmSudoku::frmSudoku(Plattform& plattform) : plattform_(plattform) {
+    einFarbe_.fill(kFensterHintergrund);
+    ampleReihe_.fill(kGruen);
+    ampleZeile_.fill(kGruen);
+    ampleBlock_.fill(kGruen);
+}
+
+void frmSudoku::Form_Load() {
+    lstStufeSetzen(0);
+    cmdAbbruchZeigen(false);
+}
+
+void frmSudoku::EinTextSetzen(int i, std::string_view text) {
+    Zelle& zelle = ein_[i];
+    if (zelle.text == text) return;
+    einUeberlaeufe_ -= zelle.wert.ueberlauf;
+    zelle.text.assign(text);
+    zelle.wert = ZellwertLesen(text);
+    einUeberlaeufe_ += zelle.wert.ueberlauf;
+    einBelegt_.setzen(i, !text.empty());
+    ++stand_;
+    Eingabetest(i);
+}
+
+void frmSudoku::AusTextSetzen(int i, std::string_view text) {
+    Zelle& zelle = aus_[i];
+    if (zelle.text == text) return;
+    zelle.text.assign(text);
+    zelle.wert = ZellwertLesen(text);
+    ausBelegt_.setzen(i, !text.empty());
+    ++stand_;
+}
+
+void frmSudoku::EinFarbeSetzen(int i, uint32_t farbe) {
+    if (einFarbe_[i] == farbe) return;
+    einFarbe_[i] = farbe;
+    ++stand_;
+}
+
+void frmSudoku::lblZeitSetzen(std::string_view text) {
+    if (lblZeit_ == text) return;
+    lblZeit_.assign(text);
+    ++stand_;
+}
+
+void frmSudoku::cmdAbbruchZeigen(bool sichtbar) {
+    if (cmdAbbruchSichtbar_ == sichtbar) return;
+    cmdAbbruchSichtbar_ = sichtbar;
+    ++stand_;
+}
+
+void frmSudoku::chkPruefenSetzen(int16_t wert) {
+    if (chkPruefen_ == wert) return;
+    chkPruefen_ = wert;
+    ++stand_;
+    chkPruefen_Click();
+}
+
+void frmSudoku::lstStufeSetzen(int16_t listIndex) {
+    if (lstStufe_ == listIndex) return;
+    lstStufe_ = listIndex;
+    ++stand_;
+}
+
+void frmSudoku::chkPruefen_Click() { EinSudoku_Change(0); }
+
+// The input check for a change of left cell i (see the file comment).
+void frmSudoku::Eingabetest(int i) {
+    if (ein_[i].wert.zahl > 9) {
+        EinTextSetzen(i, "");  // the removal is a write of its own and checks again
+        return;
+    }
+    TabellenEintragen(i);
+    if (chkPruefen_ != 1) {
+        ampelnAktuell_ = false;
+    } else if (!ampelnAktuell_) {
+        AmpelnSetzen();
+    } else {
+        AmpelnDerZelleSetzen(i);
+    }
+}
+
+void frmSudoku::EinSudoku_Change(int16_t /*Index*/) {
+    for (int i = 0; i < 81; ++i)
+        if (ein_[i].wert.zahl > 9) EinTextSetzen(i, "");
+    for (int i = 0; i < 81; ++i) TabellenEintragen(i);
+    if (chkPruefen_ == 1) AmpelnSetzen();
+    else ampelnAktuell_ = false;
+}
+
+void frmSudoku::TabellenEintragen(int i) {
+    int16_t v = Tabellenwert(ein_[i].wert);
+    int reihe = i / 9 + 1, spalte = i % 9 + 1;
+    tabReihe_[TabIndex(reihe, spalte)] = v;
+    tabSpalte_[TabIndex(spalte, reihe)] = v;
+    tabFeld_[TabIndex(BlockVon(i), SlotVon(i))] = v;
+}
+
+namespace {
+void Faerben(uint32_t& ample, uint32_t farbe, uint64_t& stand) {
+    if (ample == farbe) return;
+    ample = farbe;
+    ++stand;
+}
+}  // namespace
+
+void frmSudoku::AmpelnSetzen() {
+    for (int16_t u = 1; u <= 9; ++u) Faerben(ampleReihe_[u - 1], SudokuFarbe(*this, "R", u), stand_);
+    for (int16_t u = 1; u <= 9; ++u) Faerben(ampleZeile_[u - 1], SudokuFarbe(*this, "S", u), stand_);
+    for (int16_t u = 1; u <= 9; ++u) Faerben(ampleBlock_[u - 1], SudokuFarbe(*this, "F", u), stand_);
+    ampelnAktuell_ = true;
+}
+
+void frmSudoku::AmpelnDerZelleSetzen(int i) {
+    int16_t reihe = static_cast<int16_t>(i / 9 + 1), spalte = static_cast<int16_t>(i % 9 + 1);
+    int16_t block = static_cast<int16_t>(BlockVon(i));
+    Faerben(ampleReihe_[reihe - 1], SudokuFarbe(*this, "R", reihe), stand_);
+    Faerben(ampleZeile_[spalte - 1], SudokuFarbe(*this, "S", spalte), stand_);
+    Faerben(ampleBlock_[block - 1], SudokuFarbe(*this, "F", block), stand_);
+}
+
+void frmSudoku::ReaktionSetzen(Knopf knopf, Reaktion reaktion) {
+    reaktionen_[static_cast<int>(knopf)] = reaktion;
+}
+
+void frmSudoku::Klick(Knopf knopf) {
+    if (Reaktion r = reaktionen_[static_cast<int>(knopf)]) r(*this);
+}

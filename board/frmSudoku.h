@@ -1,0 +1,138 @@
+// The window model: every piece of state the window owns, and the window
+// operations through which all logic acts on it. It knows no toolkit; the Qt
+// view in gui/ mirrors it and forwards user events to it.
+//
+// Writes behave like events: a write that changes a left cell's text runs the
+// input check before it returns, and a write that changes chkPruefen runs its
+// click reaction before it returns.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "Plattform.h"
+#include "Zellmenge.h"
+#include "Zellwert.h"
+
+// The controls whose click the event table knows.
+enum class Knopf {
+    cmdEinAus,     // "-->"
+    cmdAusEin,     // "<--"
+    cmdTestdaten,  // "Test"
+    cmdErstellen,  // "Erstellen"
+    Command3,      // "test", invisible
+    cmdAbbruch,    // "Abbrechen"
+    Command6,      // "Probieren"
+    Command2,      // "Ausschluß"
+    cmdSpeichern,  // "Speichern"
+    cmdLaden,      // "Laden"
+    cmdAusgabe,    // "Ausgabe"
+    cmdLeer,       // "Leeren"
+    Command1,      // "Drehen"
+};
+constexpr int kAnzahlKnoepfe = 13;
+
+class frmSudoku;
+using Reaktion = void (*)(frmSudoku&);
+
+// One text box: its text and the value read from it once, at write time.
+struct Zelle {
+    std::string text;
+    Zellwert wert;
+};
+
+// A unit table: entry (u, k), unit u and slot k in 0..9, stands at k*10 + u.
+using Einheitentabelle = std::array<int16_t, 100>;
+constexpr int TabIndex(int u, int k) { return k * 10 + u; }
+
+class frmSudoku {
+public:
+    explicit frmSudoku(Plattform& plattform);
+    frmSudoku(const frmSudoku&) = delete;
+    frmSudoku& operator=(const frmSudoku&) = delete;
+
+    Plattform& plattform() { return plattform_; }
+
+    // The load reaction, once when the window opens.
+    void Form_Load();
+
+    // --- cell texts -------------------------------------------------------------
+    const std::string& EinText(int i) const { return ein_[i].text; }
+    const std::string& AusText(int i) const { return aus_[i].text; }
+    const Zelle& EinZelle(int i) const { return ein_[i]; }
+    const Zelle& AusZelle(int i) const { return aus_[i]; }
+    // Cell values; a text that does not fit 16 bits reads as 0 here.
+    int16_t EinWert(int i) const { return ein_[i].wert.wert; }
+    int16_t AusWert(int i) const { return aus_[i].wert.wert; }
+    // Writes a left cell; when the text changes, the input check runs before this returns.
+    void EinTextSetzen(int i, std::string_view text);
+    void AusTextSetzen(int i, std::string_view text);
+    // Cells whose text is not the empty text.
+    const Zellmenge& EinBelegt() const { return einBelegt_; }
+    const Zellmenge& AusBelegt() const { return ausBelegt_; }
+    // Left cells whose text does not fit 16 bits (such a read fails for a solver).
+    int EinUeberlaeufe() const { return einUeberlaeufe_; }
+
+    // --- colours --------------------------------------------------------------------
+    uint32_t EinFarbe(int i) const { return einFarbe_[i]; }
+    void EinFarbeSetzen(int i, uint32_t farbe);
+    uint32_t AmpleReihe(int j) const { return ampleReihe_[j]; }
+    uint32_t AmpleZeile(int j) const { return ampleZeile_[j]; }
+    uint32_t AmpleBlock(int j) const { return ampleBlock_[j]; }
+
+    // --- other controls -------------------------------------------------------------
+    const std::string& lblZeit() const { return lblZeit_; }
+    void lblZeitSetzen(std::string_view text);
+    bool cmdAbbruchSichtbar() const { return cmdAbbruchSichtbar_; }
+    void cmdAbbruchZeigen(bool sichtbar);
+    int16_t chkPruefen() const { return chkPruefen_; }
+    // 0 unchecked, 1 checked; a change runs the click reaction before this returns.
+    void chkPruefenSetzen(int16_t wert);
+    int16_t lstStufe() const { return lstStufe_; }
+    void lstStufeSetzen(int16_t listIndex);
+
+    // --- unit tables and the input check ---------------------------------------------
+    const Einheitentabelle& TabReihe() const { return tabReihe_; }
+    const Einheitentabelle& TabSpalte() const { return tabSpalte_; }
+    const Einheitentabelle& TabFeld() const { return tabFeld_; }
+    // The full input check: removes numbers above 9, rebuilds all three tables and,
+    // while chkPruefen is checked, recolours all 27 lights. Index is not used.
+    void EinSudoku_Change(int16_t Index);
+    void chkPruefen_Click();
+
+    // --- state of the solvers ---------------------------------------------------------
+    std::array<std::string, 81> Kandidaten;
+    int16_t Abbruch = 0;
+
+    // --- the event table ----------------------------------------------------------------
+    void ReaktionSetzen(Knopf knopf, Reaktion reaktion);
+    // A click on the button: runs its reaction, if one is wired.
+    void Klick(Knopf knopf);
+
+    // Grows with every visible change, so a view can skip mirroring an unchanged model.
+    uint64_t Stand() const { return stand_; }
+
+private:
+    void Eingabetest(int i);
+    void TabellenEintragen(int i);
+    void AmpelnSetzen();
+    void AmpelnDerZelleSetzen(int i);
+
+    Plattform& plattform_;
+    std::array<Zelle, 81> ein_{};
+    std::array<Zelle, 81> aus_{};
+    Zellmenge einBelegt_, ausBelegt_;
+    int einUeberlaeufe_ = 0;
+    std::array<uint32_t, 81> einFarbe_{};
+    std::array<uint32_t, 9> ampleReihe_{}, ampleZeile_{}, ampleBlock_{};
+    bool ampelnAktuell_ = false;  // lights show the tables (true only after a check with the box checked)
+    Einheitentabelle tabReihe_{}, tabSpalte_{}, tabFeld_{};
+    std::string lblZeit_;
+    bool cmdAbbruchSichtbar_ = true;
+    int16_t chkPruefen_ = 1;
+    int16_t lstStufe_ = 0;
+    std::array<Reaktion, kAnzahlKnoepfe> reaktionen_{};
+    uint64_t stand_ = 0;
+};
