@@ -8,6 +8,7 @@ pakete=(
     qt6-base-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils imagemagick
+    chromium
 )
 
 fehlend=()

@@ -1,0 +1,97 @@
+// The export click: the file in the program folder, replaced on every export,
+// handed to the viewer; a folder that cannot be written is reported instead.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "HtmlAusgabe.h"
+#include "HtmlSeite.h"
+#include "Seitenhilfen.h"
+#include "ShellExec.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TempOrdner {
+    fs::path pfad;
+    explicit TempOrdner(const char* name)
+        : pfad(fs::temp_directory_path() / (std::string(name) + "_" + std::to_string(getpid()))) {
+        fs::remove_all(pfad);
+        fs::create_directories(pfad);
+    }
+    ~TempOrdner() { fs::remove_all(pfad); }
+    std::vector<std::string> Inhalt() const {
+        std::vector<std::string> namen;
+        for (const auto& e : fs::directory_iterator(pfad)) namen.push_back(e.path().filename().string());
+        return namen;
+    }
+};
+
+TEST(HtmlAusgabe, ZweiteAusgabeErsetztDieErste) {
+    TempOrdner ordner("ausgabe");
+    Fenster f;
+    f.plattform.programmordner = ordner.pfad.string();
+    f.plattform.dokumentOeffnenGelingt = false;  // a viewer that fails is not reported
+    std::string pfad = (ordner.pfad / "sudoku.htm").string();
+
+    GeloestesBrett(f.form);
+    cmdAusgabe_Click(f.form);
+    EXPECT_EQ(DateiLesen(pfad), Golden("geloest.htm"));
+
+    cmdLeer_Click(f.form);
+    f.form.lblZeitSetzen("");
+    cmdAusgabe_Click(f.form);
+    EXPECT_EQ(DateiLesen(pfad), HtmlSeite(f.form));
+    EXPECT_EQ(Zeilen(DateiLesen(pfad)).size(), static_cast<size_t>(kSeitenzeilen));
+
+    EXPECT_EQ(f.plattform.geoeffneteDokumente, (std::vector<std::string>{pfad, pfad}));
+    EXPECT_TRUE(f.plattform.meldungen.empty());
+    EXPECT_EQ(ordner.Inhalt(), std::vector<std::string>{"sudoku.htm"});  // no temporary file left
+}
+
+TEST(HtmlAusgabe, NichtBeschreibbarerOrdnerWirdGemeldet) {
+    TempOrdner ordner("ausgabe_fehlt");
+    Fenster f;
+    cmdTestdaten_Click(f.form);
+    // A folder that does not exist cannot be written, not even by root.
+    std::string fehlt = (ordner.pfad / "fehlt").string();
+    f.plattform.programmordner = fehlt;
+    uint64_t stand = f.form.Stand();
+
+    cmdAusgabe_Click(f.form);
+
+    ASSERT_EQ(f.plattform.meldungen.size(), 1u);
+    const AufgezeichneteMeldung& m = f.plattform.meldungen[0];
+    EXPECT_EQ(m.titel, "Sudoku");
+    EXPECT_EQ(m.symbol, MeldungsSymbol::Fehler);
+    EXPECT_NE(m.text.find(fehlt + "/sudoku.htm"), std::string::npos) << m.text;
+    EXPECT_NE(m.text.find(std::strerror(ENOENT)), std::string::npos) << m.text;  // the reason
+    EXPECT_TRUE(f.plattform.geoeffneteDokumente.empty());
+    EXPECT_EQ(f.form.Stand(), stand);  // the window is unchanged
+    EXPECT_TRUE(ordner.Inhalt().empty());
+}
+
+TEST(HtmlAusgabe, SeitenpfadOhneDoppeltenTrenner) {
+    Fenster f;
+    f.plattform.programmordner = "/opt/sudoku";
+    EXPECT_EQ(SeitenPfad(f.form), "/opt/sudoku/sudoku.htm");
+    f.plattform.programmordner = "/";
+    EXPECT_EQ(SeitenPfad(f.form), "/sudoku.htm");
+}
+
+TEST(ShellExec, GibtPfadWeiterUndMeldetDasErgebnis) {
+    Fenster f;
+    for (bool gelingt : {true, false}) {
+        f.plattform.dokumentOeffnenGelingt = gelingt;
+        EXPECT_EQ(ShellExec(f.form, "/tmp/a b/sudoku.htm", kFensterNormal, "open"), gelingt);
+    }
+    EXPECT_FALSE(ShellExec(f.form, "/tmp/x.htm", kFensterNormal, "print"));  // unknown verb
+    EXPECT_EQ(f.plattform.geoeffneteDokumente,
+              (std::vector<std::string>{"/tmp/a b/sudoku.htm", "/tmp/a b/sudoku.htm"}));
+}
+
+}  // namespace
