@@ -1,0 +1,43 @@
+// The platform on Qt: event processing, message boxes, clock, folders, window
+// handle, file dialogs and the default viewer. Texts cross the interface as UTF-8.
+// Pending events are handled at most once per slice (15 ms by default); between
+// slices EreignisseVerarbeiten only reads a monotonic clock and returns.
+#pragma once
+
+#include <QElapsedTimer>
+#include <functional>
+
+#include "Plattform.h"
+
+class QWidget;
+
+class QtPlattform : public Plattform {
+public:
+    explicit QtPlattform(int scheibeMs = 15);
+
+    // The main window (owner of dialogs and message boxes) and what to run before
+    // each real event processing, so the widgets show the model's latest state.
+    void FensterSetzen(QWidget* fenster, std::function<void()> vorVerarbeitung);
+    // After the window has closed: no more events are processed; every later call of
+    // EreignisseVerarbeiten runs `jedesMal` instead (to keep a running solver cancelled).
+    void Anhalten(std::function<void()> jedesMal);
+    bool Angehalten() const { return angehalten_; }
+
+    void EreignisseVerarbeiten() override;
+    void Meldung(std::string_view text, std::string_view titel, MeldungsSymbol symbol) override;
+    int32_t Tageszeit() override;
+    std::string Programmordner() override;
+    std::string Arbeitsordner() override;
+    std::string Heimordner() override;
+    int32_t Fensterhandle() override;
+    std::optional<std::string> DateiDialog(const DateiDialogAuftrag& auftrag) override;
+    bool DokumentOeffnen(std::string_view pfad) override;
+
+private:
+    QElapsedTimer scheibe_;
+    int scheibeMs_;
+    QWidget* fenster_ = nullptr;
+    std::function<void()> vorVerarbeitung_;
+    bool angehalten_ = false;
+    std::function<void()> nachHalt_;
+};

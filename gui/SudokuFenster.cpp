@@ -1,0 +1,150 @@
+// Building the window and forwarding user events to the model. Every forwarded
+// event is followed by Spiegeln, so a change the model makes at once (typing
+// "12" empties the cell) shows at once. Places come from Anordnung.h.
+#include "SudokuFenster.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <vector>
+
+#include "Anordnung.h"
+#include "Fenstersymbol.h"
+#include "QtFarbe.h"
+#include "QtPlattform.h"
+
+namespace {
+QLineEdit* ZelleBauen(QWidget* eltern, const QRect& rechteck) {
+    auto* feld = new QLineEdit(eltern);
+    feld->setGeometry(rechteck);
+    feld->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    feld->setTextMargins(0, 0, 0, 0);
+    return feld;
+}
+}  // namespace
+
+SudokuFenster::SudokuFenster(frmSudoku& form, QtPlattform& plattform)
+    : form_(form), plattform_(plattform) {
+    setWindowTitle(QStringLiteral("Sudoku"));
+    setWindowIcon(Fenstersymbol());
+    setFixedSize(kFensterBreite, kFensterHoehe);
+    QFont schrift = font();  // small enough for a digit in a 17 x 19 pixel cell
+    schrift.setPixelSize(11);
+    setFont(schrift);
+    GitterBauen();
+    KnoepfeBauen();
+    AndereBauen();
+    TabFolgeSetzen();
+    aus_[0]->setFocus();
+    plattform_.FensterSetzen(this, [this] { Spiegeln(); });
+    form_.Form_Load();
+    Spiegeln();
+}
+
+void SudokuFenster::GitterBauen() {
+    for (int i = 0; i < 81; ++i) {
+        ein_[i] = ZelleBauen(this, EinZelleRechteck(i));
+        aus_[i] = ZelleBauen(this, AusZelleRechteck(i));
+        connect(ein_[i], &QLineEdit::textEdited, this, [this, i](const QString& text) {
+            einGezeigt_[i] = text.toStdString();
+            form_.EinTextSetzen(i, einGezeigt_[i]);
+            Spiegeln();
+        });
+        connect(aus_[i], &QLineEdit::textEdited, this, [this, i](const QString& text) {
+            ausGezeigt_[i] = text.toStdString();
+            form_.AusTextSetzen(i, ausGezeigt_[i]);
+            Spiegeln();
+        });
+    }
+    farbeGezeigt_.fill(kFensterHintergrund);
+    ampelnGezeigt_.fill(kGruen);
+}
+
+void SudokuFenster::KnoepfeBauen() {
+    for (const KnopfAnordnung& a : kKnopfAnordnung) {
+        auto* knopf = new QPushButton(QString::fromUtf8(a.text), this);
+        knopf->setGeometry(TwipsRechteck(a.links, a.oben, a.breite, a.hoehe));
+        knoepfe_[static_cast<int>(a.knopf)] = knopf;
+        connect(knopf, &QPushButton::clicked, this, [this, k = a.knopf] {
+            form_.Klick(k);
+            Spiegeln();
+        });
+    }
+    Schaltflaeche(Knopf::Command3)->setVisible(false);  // nothing ever shows it
+}
+
+void SudokuFenster::AndereBauen() {
+    label1_ = new QLabel(QStringLiteral("Stufe"), this);
+    label1_->setGeometry(kLabel1Rechteck);
+
+    lstStufe_ = new QComboBox(this);
+    lstStufe_->setGeometry(kLstStufeRechteck);
+    lstStufe_->setEditable(true);
+    lstStufe_->setInsertPolicy(QComboBox::NoInsert);
+    lstStufe_->addItems({QStringLiteral("leicht"), QStringLiteral("mittel"), QStringLiteral("schwer")});
+    lstStufe_->setCurrentIndex(0);
+    stufeGezeigt_ = 0;
+    connect(lstStufe_, &QComboBox::activated, this, [this](int index) {
+        stufeGezeigt_ = static_cast<int16_t>(index);
+        form_.lstStufeSetzen(stufeGezeigt_);
+        Spiegeln();
+    });
+    connect(lstStufe_->lineEdit(), &QLineEdit::textEdited, this, [this] {
+        stufeGezeigt_ = -1;  // an edited text selects no entry
+        form_.lstStufeSetzen(-1);
+        Spiegeln();
+    });
+
+    lblZeit_ = new QLabel(this);
+    lblZeit_->setGeometry(kLblZeitRechteck);
+
+    chkPruefen_ = new QCheckBox(QStringLiteral("Direkter Eingabetest"), this);
+    chkPruefen_->setGeometry(kChkPruefenRechteck);
+    chkPruefen_->setChecked(true);
+    connect(chkPruefen_, &QCheckBox::clicked, this, [this](bool an) {
+        form_.chkPruefenSetzen(an ? 1 : 0);
+        Spiegeln();
+    });
+}
+
+// AusSudoku(0), the left grid, the rest of the right grid, then the other controls.
+void SudokuFenster::TabFolgeSetzen() {
+    std::vector<QWidget*> folge{aus_[0]};
+    folge.insert(folge.end(), ein_.begin(), ein_.end());
+    folge.insert(folge.end(), aus_.begin() + 1, aus_.end());
+    for (Knopf k : {Knopf::Command1, Knopf::cmdEinAus, Knopf::cmdAusEin, Knopf::cmdTestdaten})
+        folge.push_back(Schaltflaeche(k));
+    folge.push_back(chkPruefen_);
+    for (Knopf k : {Knopf::Command6, Knopf::cmdLeer, Knopf::cmdSpeichern, Knopf::cmdLaden, Knopf::cmdAusgabe,
+                    Knopf::Command2, Knopf::Command3, Knopf::cmdErstellen})
+        folge.push_back(Schaltflaeche(k));
+    folge.push_back(lstStufe_);
+    folge.push_back(Schaltflaeche(Knopf::cmdAbbruch));
+    for (size_t k = 1; k < folge.size(); ++k) setTabOrder(folge[k - 1], folge[k]);
+}
+
+// The lights lie beneath the text boxes: each a filled square with a thin outline.
+// The block squares go first; the row and column lights touch them by a pixel.
+void SudokuFenster::paintEvent(QPaintEvent*) {
+    QPainter maler(this);
+    maler.setPen(QPen(Qt::black, 1));
+    for (int k = 0; k < 27; ++k) {
+        int n = (k + 18) % 27;
+        QRect r = AmpelRechteck(n);
+        maler.fillRect(r, QtFarbe(ampelnGezeigt_[n], palette().color(QPalette::Window)));
+        maler.drawRect(r.adjusted(0, 0, -1, -1));
+    }
+}
+
+// Closing ends the program even while a solver processes events: the platform
+// stops handling events and keeps the running solver's cancel flag set.
+void SudokuFenster::closeEvent(QCloseEvent* ereignis) {
+    frmSudoku* form = &form_;
+    form->Abbruch = -1;
+    plattform_.Anhalten([form] { form->Abbruch = -1; });
+    ereignis->accept();
+}

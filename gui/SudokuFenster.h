@@ -1,0 +1,71 @@
+// The program's window on Qt: a view of the model frmSudoku, nothing more. It
+// builds the controls at their fixed places, forwards every user event to the
+// model and mirrors the model back into the widgets after each reaction and at
+// each real event processing. Light colours are painted by the window itself,
+// beneath the text boxes.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "frmSudoku.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QtPlattform;
+
+class SudokuFenster : public QWidget {
+public:
+    // Builds the window, hooks it into the platform, runs the load reaction and
+    // shows the model's state. The model and the platform outlive the window.
+    SudokuFenster(frmSudoku& form, QtPlattform& plattform);
+
+    // Brings every widget up to the model's state (nothing to do when it has not changed).
+    void Spiegeln();
+
+    // The controls, for the tests.
+    QLineEdit* EinSudoku(int i) const { return ein_[i]; }
+    QLineEdit* AusSudoku(int i) const { return aus_[i]; }
+    QPushButton* Schaltflaeche(Knopf knopf) const { return knoepfe_[static_cast<int>(knopf)]; }
+    QCheckBox* chkPruefen() const { return chkPruefen_; }
+    QComboBox* lstStufe() const { return lstStufe_; }
+    QLabel* lblZeit() const { return lblZeit_; }
+    QLabel* Label1() const { return label1_; }
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override;
+    void closeEvent(QCloseEvent* ereignis) override;
+
+private:
+    void GitterBauen();
+    void KnoepfeBauen();
+    void AndereBauen();
+    void TabFolgeSetzen();
+
+    void ZellenSpiegeln();
+    void AmpelnSpiegeln();
+    void SonstigeSpiegeln();
+    void StufeSpiegeln();
+
+    frmSudoku& form_;
+    QtPlattform& plattform_;
+    std::array<QLineEdit*, 81> ein_{};
+    std::array<QLineEdit*, 81> aus_{};
+    std::array<QPushButton*, kAnzahlKnoepfe> knoepfe_{};
+    QCheckBox* chkPruefen_ = nullptr;
+    QComboBox* lstStufe_ = nullptr;
+    QLabel* lblZeit_ = nullptr;
+    QLabel* label1_ = nullptr;
+
+    // What the widgets show now, to touch only what changed.
+    uint64_t standGezeigt_ = ~uint64_t{0};
+    std::array<std::string, 81> einGezeigt_, ausGezeigt_;
+    std::array<uint32_t, 81> farbeGezeigt_{};
+    std::array<uint32_t, 27> ampelnGezeigt_{};  // rows 0..8, columns 9..17, blocks 18..26
+    int16_t stufeGezeigt_ = 0;
+};

@@ -1,0 +1,82 @@
+// Mirroring the model into the widgets. Each widget is touched only when the
+// model's state differs from what it shows, so a call with nothing changed costs
+// one comparison of the model's change counter.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "Anordnung.h"
+#include "QtFarbe.h"
+#include "SudokuFenster.h"
+
+namespace {
+void TextSpiegeln(QLineEdit* feld, std::string& gezeigt, const std::string& text) {
+    if (gezeigt == text) return;
+    gezeigt = text;
+    feld->setText(QString::fromStdString(text));
+}
+
+void HintergrundSetzen(QLineEdit* feld, uint32_t farbe) {
+    if (IstSystemfarbe(farbe)) {
+        feld->setPalette(QPalette());  // back to the window's own palette
+        return;
+    }
+    QPalette palette;  // sets the base colour only; the rest stays inherited
+    palette.setColor(QPalette::Base, QtFarbe(farbe, QColor()));
+    feld->setPalette(palette);
+}
+}  // namespace
+
+void SudokuFenster::Spiegeln() {
+    if (form_.Stand() == standGezeigt_) return;
+    standGezeigt_ = form_.Stand();
+    ZellenSpiegeln();
+    AmpelnSpiegeln();
+    SonstigeSpiegeln();
+}
+
+void SudokuFenster::ZellenSpiegeln() {
+    for (int i = 0; i < 81; ++i) {
+        TextSpiegeln(ein_[i], einGezeigt_[i], form_.EinText(i));
+        TextSpiegeln(aus_[i], ausGezeigt_[i], form_.AusText(i));
+        if (farbeGezeigt_[i] != form_.EinFarbe(i)) {
+            farbeGezeigt_[i] = form_.EinFarbe(i);
+            HintergrundSetzen(ein_[i], farbeGezeigt_[i]);
+        }
+    }
+}
+
+void SudokuFenster::AmpelnSpiegeln() {
+    for (int j = 0; j < 9; ++j) {
+        const uint32_t farben[3] = {form_.AmpleReihe(j), form_.AmpleZeile(j), form_.AmpleBlock(j)};
+        for (int art = 0; art < 3; ++art) {
+            int n = art * 9 + j;
+            if (ampelnGezeigt_[n] == farben[art]) continue;
+            ampelnGezeigt_[n] = farben[art];
+            update(AmpelRechteck(n));
+        }
+    }
+}
+
+void SudokuFenster::SonstigeSpiegeln() {
+    QString zeit = QString::fromStdString(form_.lblZeit());
+    if (lblZeit_->text() != zeit) lblZeit_->setText(zeit);
+    QPushButton* abbruch = Schaltflaeche(Knopf::cmdAbbruch);
+    if (abbruch->isVisibleTo(this) != form_.cmdAbbruchSichtbar()) abbruch->setVisible(form_.cmdAbbruchSichtbar());
+    bool an = form_.chkPruefen() == 1;
+    if (chkPruefen_->isChecked() != an) chkPruefen_->setChecked(an);
+    StufeSpiegeln();
+}
+
+// A list index 0..2 selects that entry and shows its text; -1 selects none and
+// clears the text. A user edit has already set stufeGezeigt_ and keeps its text.
+void SudokuFenster::StufeSpiegeln() {
+    int16_t stufe = form_.lstStufe();
+    if (stufe == stufeGezeigt_) return;
+    stufeGezeigt_ = stufe;
+    bool gueltig = stufe >= 0 && stufe < lstStufe_->count();
+    lstStufe_->setCurrentIndex(gueltig ? stufe : -1);
+    lstStufe_->setEditText(gueltig ? lstStufe_->itemText(stufe) : QString());
+}
