@@ -1,0 +1,2 @@
+// The candidate search.
+#include <gtest/gtest.h>
