@@ -1,0 +1,52 @@
+// Fuzzes the puzzle file reader with any bytes. Reading must not depend on how
+// the bytes arrive (whole, or in small pieces), every kept text must read as a
+// number other than 0, and what it read must survive a save and a second read.
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+#include "Puzzleformat.h"
+#include "Zellwert.h"
+
+namespace {
+
+Bytequelle AusSpeicher(std::string_view bytes, size_t stueck) {
+    return [bytes, stueck, pos = size_t{0}](char* puffer, size_t max) mutable -> long {
+        size_t n = std::min({max, stueck, bytes.size() - pos});
+        std::memcpy(puffer, bytes.data() + pos, n);
+        pos += n;
+        return static_cast<long>(n);
+    };
+}
+
+void Pruefen(bool bedingung) {
+    if (!bedingung) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
+    if (groesse < 1) return 0;
+    size_t stueck = daten[0] % 7 + 1;
+    std::string_view bytes(reinterpret_cast<const char*>(daten + 1), groesse - 1);
+    Puzzletexte ganz = PuzzleLesen(AusSpeicher(bytes, bytes.size() + 1));
+    Puzzletexte stueckweise = PuzzleLesen(AusSpeicher(bytes, stueck));
+    Pruefen(ganz.gelesen == stueckweise.gelesen && ganz.texte == stueckweise.texte);
+    if (!ganz.gelesen) {
+        Pruefen(!ganz.grund.empty());
+        return 0;
+    }
+    std::array<int16_t, 81> werte{};
+    for (int i = 0; i < 81; ++i) {
+        const std::string& t = ganz.texte[i];
+        Pruefen(t.empty() || ZellwertLesen(t).zahl != 0);
+        werte[i] = ZellwertLesen(t).wert;
+    }
+    std::string gespeichert = PuzzleSchreiben(werte);
+    Puzzletexte wieder = PuzzleLesen(AusSpeicher(gespeichert, gespeichert.size() + 1));
+    Pruefen(wieder.gelesen);
+    for (int i = 0; i < 81; ++i) Pruefen(ZellwertLesen(wieder.texte[i]).wert == werte[i]);
+    return 0;
+}
