@@ -15,6 +15,7 @@
 #include "Plattform.h"
 #include "Zellmenge.h"
 #include "Zellwert.h"
+#include "Zufall.h"
 
 // The controls whose click the event table knows.
 enum class Knopf {
@@ -81,6 +82,8 @@ public:
     uint32_t AmpleReihe(int j) const { return ampleReihe_[j]; }
     uint32_t AmpleZeile(int j) const { return ampleZeile_[j]; }
     uint32_t AmpleBlock(int j) const { return ampleBlock_[j]; }
+    // True while the lights show the unit tables: after a check with the box checked.
+    bool AmpelnAktuell() const { return ampelnAktuell_; }
 
     // --- other controls -------------------------------------------------------------
     const std::string& lblZeit() const { return lblZeit_; }
@@ -105,6 +108,9 @@ public:
     // --- state of the solvers ---------------------------------------------------------
     std::array<std::string, 81> Kandidaten;
     int16_t Abbruch = 0;
+
+    // --- the random generator of the puzzle generator, for the whole run ----------------
+    Zufall zufall;
 
     // --- the event table ----------------------------------------------------------------
     void ReaktionSetzen(Knopf knopf, Reaktion reaktion);
