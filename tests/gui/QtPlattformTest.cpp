@@ -1,0 +1,123 @@
+// The Qt platform inside a running reaction: events are handled once per slice,
+// the window shows a solver's partial grid, "Abbrechen" and closing the window
+// reach a running loop; message boxes and folders as the program sees them.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "QtFenster.h"
+
+namespace {
+TEST(QtPlattformScheibe, VerarbeitetHoechstensEinmalJeScheibe) {
+    QtPlattform lang(60'000);
+    int vorher = 0, gelaufen = 0;
+    lang.FensterSetzen(nullptr, [&] { ++vorher; });
+    QTimer::singleShot(0, [&] { ++gelaufen; });
+    for (int k = 0; k < 100; ++k) lang.EreignisseVerarbeiten();
+    EXPECT_EQ(gelaufen, 0);  // the first slice has not ended yet
+    EXPECT_EQ(vorher, 0);
+
+    QtPlattform sofort(0);
+    sofort.FensterSetzen(nullptr, [&] { ++vorher; });
+    sofort.EreignisseVerarbeiten();
+    EXPECT_EQ(gelaufen, 1);
+    EXPECT_EQ(vorher, 1);  // the widgets are brought up to date before each processing
+}
+
+// A stand-in for a solver: writes digits step by step and processes events after each,
+// stopping when the cancel flag is set. Records what the window showed meanwhile.
+int schritte = 0;
+QString gezeigtWaehrendDesLaufs;
+SudokuFenster* laufenderFenster = nullptr;
+void Loesen(frmSudoku& f) {
+    f.Abbruch = 0;
+    f.cmdAbbruchZeigen(true);
+    for (schritte = 1; schritte <= 1000; ++schritte) {
+        f.EinTextSetzen(schritte % 81, std::to_string(schritte % 9 + 1));
+        f.plattform().EreignisseVerarbeiten();
+        if (schritte == 1) gezeigtWaehrendDesLaufs = laufenderFenster->EinSudoku(1)->text();
+        if (f.Abbruch == -1) return;
+    }
+}
+void Abbrechen(frmSudoku& f) {
+    f.Abbruch = -1;
+    f.cmdAbbruchZeigen(false);
+}
+
+class QtLauf : public QtFenster {
+protected:
+    void SetUp() override {
+        QtFenster::SetUp();
+        laufenderFenster = &fenster;
+        form.ReaktionSetzen(Knopf::Command2, Loesen);
+        form.ReaktionSetzen(Knopf::cmdAbbruch, Abbrechen);
+    }
+};
+
+TEST_F(QtLauf, FensterZeigtDenStandWaehrendDesLaufs) {
+    QTimer::singleShot(0, [&] { QTest::mouseClick(fenster.Schaltflaeche(Knopf::cmdAbbruch), Qt::LeftButton); });
+    QTest::mouseClick(fenster.Schaltflaeche(Knopf::Command2), Qt::LeftButton);
+    EXPECT_EQ(gezeigtWaehrendDesLaufs, "2");
+    EXPECT_LE(schritte, 2);  // "Abbrechen" was handled within the first processing
+    EXPECT_FALSE(fenster.Schaltflaeche(Knopf::cmdAbbruch)->isVisible());
+}
+
+TEST_F(QtLauf, SchliessenBeendetEinenLaufendenLauf) {
+    QTimer::singleShot(0, [&] { fenster.close(); });
+    QTest::mouseClick(fenster.Schaltflaeche(Knopf::Command2), Qt::LeftButton);
+    EXPECT_LE(schritte, 2);
+    EXPECT_FALSE(fenster.isVisible());
+    EXPECT_TRUE(plattform.Angehalten());
+
+    // A run started later (as the generator starts the search) stops at its first step,
+    // and no event is handled any more.
+    bool gelaufen = false;
+    QTimer::singleShot(0, [&] { gelaufen = true; });
+    Loesen(form);
+    EXPECT_EQ(schritte, 1);
+    EXPECT_FALSE(gelaufen);
+    QCoreApplication::processEvents();  // let the queued call go before the next test
+}
+
+struct MeldungsFall {
+    MeldungsSymbol symbol;
+    QMessageBox::Icon icon;
+};
+
+TEST_F(QtFenster, MeldungIstModalMitTitelTextUndSymbol) {
+    for (MeldungsFall fall : {MeldungsFall{MeldungsSymbol::Fehler, QMessageBox::Critical},
+                              MeldungsFall{MeldungsSymbol::Keines, QMessageBox::NoIcon}}) {
+        QString titel, text;
+        QMessageBox::Icon icon{};
+        QWidget* besitzer = nullptr;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            titel = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            besitzer = box->parentWidget();
+            box->accept();
+        });
+        plattform.Meldung("Datei nicht lesbar: Ä.sud", "Error_ShowOpennd Sub", fall.symbol);
+        EXPECT_EQ(titel, "Error_ShowOpennd Sub");
+        EXPECT_EQ(text, QString::fromUtf8("Datei nicht lesbar: Ä.sud"));
+        EXPECT_EQ(icon, fall.icon);
+        EXPECT_EQ(besitzer, &fenster);
+    }
+}
+
+TEST_F(QtFenster, OrdnerUndFensterhandle) {
+    QString programm = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    EXPECT_EQ(plattform.Programmordner(), QFileInfo(programm).absolutePath().toStdString());
+    EXPECT_EQ(plattform.Arbeitsordner(), QDir::currentPath().toStdString());
+    EXPECT_NE(plattform.Fensterhandle(), 0);
+    int32_t jetzt = plattform.Tageszeit();
+    EXPECT_GE(jetzt, 0);
+    EXPECT_LT(jetzt, 86400);
+}
+}  // namespace
