@@ -1,4 +1,6 @@
-// "Speichern" and "Laden": the right grid as a puzzle file.
+// "Speichern" and "Laden": the right grid as a puzzle file of the user's choice.
+// Loading ends with "<--"; a file that cannot be read, written or understood is
+// reported in a message box and leaves both grids as they were.
 #pragma once
 
 class frmSudoku;

@@ -1,0 +1,27 @@
+// The puzzle file: 81 lines, line k + 1 the cell with index k (row by row), each the
+// printed value " 5 " / "-3 " ending in CR LF. Pure functions: values in, bytes out;
+// bytes in, the 81 right-grid texts or the reason why the bytes hold no puzzle.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "Zeilenleser.h"
+
+// Bytes kept of one line; a longer line is cut (only its leading number matters).
+constexpr std::size_t kZeilenKappung = 4096;
+
+// 405 bytes for values 0..9.
+std::string PuzzleSchreiben(const std::array<int16_t, 81>& werte);
+
+struct Puzzletexte {
+    bool gelesen = false;
+    std::array<std::string, 81> texte;  // UTF-8; empty where the line's number is 0
+    std::string grund;                  // why not, when !gelesen
+};
+
+// Reads the first 81 lines (Windows-1252). With fewer lines, the common plain-text
+// puzzle forms are accepted instead; anything else is refused.
+Puzzletexte PuzzleLesen(const Bytequelle& quelle);
