@@ -1,8 +1,19 @@
-// The candidate search "Ausschluß" with the cancel button both solvers share.
+// The candidate search "Ausschluß": depth-first over the free cells in index
+// order, trying each cell's candidate list (Kandidatenlisten.h) in ascending
+// order, with chronological backtracking. Givens are the cells whose right
+// text is not empty; only left cells of free cells are ever written.
 #pragma once
+
+#include "Loeserlauf.h"
 
 class frmSudoku;
 
+// Start steps, main loop, end steps; never throws (any error takes the failure path).
 void Ausschlussverfahren(frmSudoku& form);
 void Command2_Click(frmSudoku& form);
-void cmdAbbruch_Click(frmSudoku& form);
+
+// The main loop alone, from cell 0 with every counter at 1. It processes pending
+// events at the top of every iteration (forward step, given passed, backtracking
+// step) and polls Abbruch right after; every left write runs the input check.
+// A faster engine for the same search takes its place behind this signature.
+Laufende AusschlussSchleife(frmSudoku& form);

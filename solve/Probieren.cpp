@@ -1,6 +1,107 @@
+// The trial solver. A cell's present digit is its only memory of how far its
+// trials went. It ends in one of six ways: solution, cancel and failure as the
+// search does (Loeserlauf.h), the first and second check when no free cell is
+// left to go back to, and a plain return when chkPruefen is found checked.
+// A cell text that overflows 16 bits cannot be read: the run fails on it.
 #include "Probieren.h"
 
+#include <string>
+
+#include "Einheitentest.h"
+#include "Geometrie.h"
+#include "Loeserlauf.h"
+#include "Zellwert.h"
 #include "frmSudoku.h"
 
-// Not built yet.
-void Command6_Click(frmSudoku&) {}
+namespace {
+
+enum class Probierende { Loesung, Abgebrochen, Fehlgeschlagen, ErstePruefung, ZweitePruefung, PruefenGesetzt };
+
+// Whether right cell i is a given: 1 or 0, -1 when its value cannot be read.
+int GegebenLesen(const frmSudoku& form, int i) {
+    const Zellwert& w = form.AusZelle(i).wert;
+    if (w.ueberlauf) return -1;
+    return w.wert != 0 ? 1 : 0;
+}
+
+// The decimal text of a trial digit; digits below 1 come only after a negative value.
+std::string_view ZiffernText(int d, std::string& puffer) {
+    static constexpr std::string_view kZiffern[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    if (d >= 0) return kZiffern[d];
+    puffer = std::to_string(d);
+    return puffer;
+}
+
+// Tries the digits above v, the value of free left cell I; the first that repeats
+// nothing stays in the cell, otherwise the cell ends empty.
+void ZiffernProbieren(frmSudoku& form, int16_t I, int16_t v) {
+    const int16_t Reihe = cIndexReihe(I), Spalte = cIndexSpalte(I);
+    const int16_t Block = FeldErmitteln(Reihe, Spalte);
+    std::string puffer;
+    form.EinTextSetzen(I, "");
+    for (int d = v + 1; d <= 9; ++d) {
+        form.EinTextSetzen(I, ZiffernText(d, puffer));
+        int16_t r = SudokuTest(form, "R", Reihe);
+        int16_t s = SudokuTest(form, "S", Spalte);
+        int16_t f = SudokuTest(form, "F", Block);
+        if (r != kKonflikt && s != kKonflikt && f != kKonflikt) return;
+        form.EinTextSetzen(I, "");
+    }
+}
+
+Probierende ProbierSchleife(frmSudoku& form) {
+    Plattform& plattform = form.plattform();
+    int16_t I = 0;
+    while (I <= 80) {
+        plattform.EreignisseVerarbeiten();
+        if (form.Abbruch == -1) return Probierende::Abgebrochen;
+        if (form.chkPruefen() == 1) return Probierende::PruefenGesetzt;
+        int gegeben = GegebenLesen(form, I);
+        if (gegeben < 0) return Probierende::Fehlgeschlagen;
+        if (gegeben) {
+            ++I;
+            continue;
+        }
+        if (form.EinZelle(I).wert.ueberlauf) return Probierende::Fehlgeschlagen;
+        ZiffernProbieren(form, I, form.EinWert(I));
+        if (!form.EinText(I).empty()) {
+            ++I;
+            continue;
+        }
+        if (I == 0) return Probierende::ErstePruefung;
+        int p = I - 1;
+        for (; p >= 0; --p) {
+            gegeben = GegebenLesen(form, p);
+            if (gegeben < 0) return Probierende::Fehlgeschlagen;
+            if (!gegeben) break;
+        }
+        if (p < 0) return Probierende::ZweitePruefung;
+        I = static_cast<int16_t>(p);
+    }
+    return Probierende::Loesung;
+}
+
+// The two checks: the label names the check and the loop's index after the step back.
+void PruefungBeenden(frmSudoku& form, const char* welche) {
+    form.lblZeitSetzen(std::string("Abbruch bei ") + welche + " Prüfung " + WertText(-2));
+    form.chkPruefenSetzen(1);
+    form.EinSudoku_Change(0);
+}
+
+}  // namespace
+
+void Command6_Click(frmSudoku& form) {
+    try {
+        int32_t startzeit = LaufBeginnen(form);
+        switch (ProbierSchleife(form)) {
+            case Probierende::Loesung: LaufGeloest(form, startzeit); break;
+            case Probierende::Fehlgeschlagen: LaufFehlgeschlagen(form); break;
+            case Probierende::ErstePruefung: PruefungBeenden(form, "erster"); break;
+            case Probierende::ZweitePruefung: PruefungBeenden(form, "zweiter"); break;
+            case Probierende::Abgebrochen:
+            case Probierende::PruefenGesetzt: break;
+        }
+    } catch (...) {
+        LaufFehlgeschlagen(form);
+    }
+}

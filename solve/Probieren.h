@@ -1,4 +1,7 @@
-// The trial solver "Probieren".
+// The trial solver "Probieren": writes into each free cell the smallest digit
+// above its present one that repeats nothing in its row, column or block (asked
+// of SudokuTest), and steps back to the previous free cell when none fits.
+// Givens are the cells whose right value is not 0 (a right "0" is free).
 #pragma once
 
 class frmSudoku;
