@@ -1,0 +1,357 @@
+#!/usr/bin/env python3
+# End-to-end journeys: the real sudoku program in a private Xvfb, driven only by
+# mouse and keyboard; results are read only from screenshots and the files it writes.
+# Usage: sudoku_e2e.py --program PATH --data bench/data [JOURNEY ...]
+import argparse
+import os
+import sys
+import time
+import traceback
+import urllib.parse
+
+from harness import (GREEN, STUFE_COMBO, JourneyFailure, Session, pixel_box, check, close_to, figure,
+                     wait_for)
+from page import Page, is_complete_solution, repeats
+
+TEST_PUZZLE = "1.......4.2..4..7...3...6.....4.8....6..5..2....1.6.....2...7...1..7..8.6.......9"
+
+# Lines of general.txt (1-based) typed and solved by "Ausschluß": few backtracking steps each.
+AUSSCHLUSS_CASES = [784, 981, 106]
+
+# "Stufe" list index, its entry, and the givens a created puzzle has.
+LEVELS = [(0, "leicht", 30), (1, "mittel", 25), (2, "schwer", 20)]
+
+SOLVE_TIMEOUT = 90
+
+
+def read_line(data_dir, name, number):
+    with open(os.path.join(data_dir, name), encoding="ascii") as f:
+        return f.read().split("\n")[number - 1].strip()
+
+
+# --- steps shared by the journeys -------------------------------------------------------
+
+def export_page(s):
+    """Presses "Ausgabe" and returns the page once it is written and handed to xdg-open."""
+    page_path = os.path.join(s.app_dir, "sudoku.htm")
+    for p in (page_path, s.opened_log):
+        if os.path.exists(p):
+            os.remove(p)
+    s.click("Ausgabe")
+
+    def opened():
+        if not (os.path.exists(page_path) and os.path.exists(s.opened_log)):
+            return None
+        with open(s.opened_log, encoding="utf-8") as f:
+            text = f.read()
+        return text.splitlines() if text.endswith("\n") else None
+    targets = wait_for("the page and its opening", opened, timeout=20)
+    check(len(targets) == 1, f"xdg-open was called {len(targets)} times: {targets}")
+    target = targets[0]
+    if target.startswith("file:"):
+        target = urllib.parse.unquote(urllib.parse.urlparse(target).path)
+    check(os.path.realpath(target) == os.path.realpath(page_path),
+          f"xdg-open received {targets[0]!r}, expected the page {page_path}")
+    with open(page_path, "rb") as f:
+        return Page(f.read())
+
+
+def wait_solved(s, what):
+    """Waits until the run has ended with every unit solved: Abbrechen gone, 27 lights green."""
+    def solved():
+        shot = s.screenshot()
+        if s.abbrechen_visible(shot):
+            return None
+        lights = s.lights(shot)
+        return shot if all(close_to(colour, GREEN) for _, _, colour in lights) else None
+    return wait_for(what, solved, timeout=SOLVE_TIMEOUT, interval=0.2)
+
+
+def wait_stable_givens(s, what, minimum=1):
+    """Waits until no run shows Abbrechen and the light green given cells stay the same
+    on two screenshots in a row; returns those cells."""
+    previous = [None]
+
+    def settled():
+        shot = s.screenshot()
+        if s.abbrechen_visible(shot):
+            previous[0] = None
+            return None
+        givens = s.given_cells(shot)
+        same = givens == previous[0]
+        previous[0] = givens
+        return givens if same and len(givens) >= minimum else None
+    return wait_for(what, settled, timeout=SOLVE_TIMEOUT, interval=0.3)
+
+
+def clear_board(s):
+    s.click("Leeren")
+    wait_for("an empty board after Leeren", lambda: not s.given_cells(), timeout=20)
+
+
+def check_page_puzzle(page, puzzle, context):
+    """The page shows exactly the puzzle's digits, all of them bold."""
+    for i, ch in enumerate(puzzle):
+        given = ch not in ".0"
+        check(page.bold[i] == given, f"{context}: cell {i} bold is {page.bold[i]}, expected {given}")
+        check(page.digits[i] == (int(ch) if given else None),
+              f"{context}: cell {i} shows {page.digits[i]}, expected {ch}")
+
+
+def check_solution_page(page, puzzle, context):
+    grid = page.grid()
+    check(is_complete_solution(grid), f"{context}: not a complete solution: {grid}")
+    for i, ch in enumerate(puzzle):
+        given = ch not in ".0"
+        check(page.bold[i] == given, f"{context}: cell {i} bold is {page.bold[i]}, expected {given}")
+        if given:
+            check(grid[i] == ch, f"{context}: given {ch} of cell {i} became {grid[i]}")
+    check(page.status.startswith("Lösung nach: "), f"{context}: status {page.status!r}")
+    check(page.status_bytes.startswith(b"L\xf6sung nach: "), f"{context}: status bytes {page.status_bytes!r}")
+    return grid
+
+
+def choose_level(s, index):
+    """Opens the "Stufe" list with its arrow and picks entry index by keyboard."""
+    x0, y0, x1, y1 = pixel_box(*STUFE_COMBO)
+    own = lambda: s.xdotool("search", "--onlyvisible", "--pid", str(s.app.pid), check_rc=False).split()
+    before = set(own())
+    s.click_at(x1 - 8, (y0 + y1) // 2)
+    wait_for("the Stufe list to open", lambda: set(own()) - before, timeout=15)
+    s.keys("Home", *(["Down"] * index), "Return")
+    wait_for("the Stufe list to close", lambda: not (set(own()) - before), timeout=15)
+
+
+def dialog_window(s):
+    """The file dialog: a second visible window titled Sudoku."""
+    others = [w for w in s.visible_windows() if w != s.window]
+    return others[0] if others else None
+
+
+def use_file_dialog(s, button, name):
+    s.click(button)
+    dialog = wait_for(f"the dialog of {button}", lambda: dialog_window(s), timeout=20)
+    # The name field has the focus when the dialog opens.
+    s.type_text(name)
+    s.keys("Return")
+    wait_for(f"the dialog of {button} to close", lambda: not dialog_window(s), timeout=20)
+    return dialog
+
+
+def start_long_run(s, data_dir):
+    """A board whose candidate search takes minutes step by step: the first hard puzzle in
+    both grids, plus a right-grid text too big for 16 bits in a free cell (that board is
+    not clean, so no shortcut applies). Returns once Abbrechen is showing."""
+    puzzle = read_line(data_dir, "hard.txt", 1)
+    s.type_left_grid(puzzle)
+    s.click("-->")
+    check_page_puzzle(export_page(s), puzzle, "hard puzzle after -->")
+    free = max(i for i, ch in enumerate(puzzle) if ch == ".")
+    s.click_right_cell(free)
+    s.type_text("99999")
+    s.click("Ausschluß")
+    wait_for("Abbrechen to show", s.abbrechen_visible, timeout=20, interval=0.1)
+    return puzzle
+
+
+def hold(s, seconds, what, condition):
+    """Watches condition for the given time; fails as soon as it no longer holds."""
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        check(condition(), f"{what} stopped holding")
+        time.sleep(0.2)
+
+
+# --- journeys ----------------------------------------------------------------------------
+
+def journey_ausschluss(s, data_dir):
+    """Typed puzzles, "-->", "Ausschluß", "Ausgabe": the known first solution, givens bold."""
+    for line in AUSSCHLUSS_CASES:
+        puzzle = read_line(data_dir, "general.txt", line)
+        expected = read_line(data_dir, "general.solutions.txt", line)
+        context = f"general.txt line {line}"
+        clear_board(s)
+        s.type_left_grid(puzzle)
+        s.click("-->")
+        check_page_puzzle(export_page(s), puzzle, f"{context} after -->")
+        check(len(s.given_cells()) == sum(ch != "." for ch in puzzle), f"{context}: givens not light green")
+        s.click("Ausschluß")
+        shot = wait_solved(s, f"{context} to be solved")
+        bad = [(kind, j, c) for kind, j, c in s.lights(shot) if not close_to(c, GREEN)]
+        check(not bad, f"{context}: lights not green: {bad}")
+        grid = check_solution_page(export_page(s), puzzle, context)
+        check(grid == expected, f"{context}: solution {grid}, expected {expected}")
+
+
+def journey_probieren(s, data_dir):
+    """"Test" then "Probieren" gives the same solution as "Test" then "Ausschluß"."""
+    results = {}
+    for solver in ("Ausschluß", "Probieren"):
+        s.click("Test")
+        wait_for("the Test puzzle", lambda: len(s.given_cells()) == 21, timeout=20)
+        s.click(solver)
+        wait_solved(s, f"{solver} on the Test puzzle")
+        results[solver] = check_solution_page(export_page(s), TEST_PUZZLE, f"{solver} on Test")
+    check(results["Ausschluß"] == results["Probieren"],
+          f"solutions differ: Ausschluß {results['Ausschluß']}, Probieren {results['Probieren']}")
+
+
+def journey_erstellen(s, data_dir):
+    """"Erstellen" at each level; "Speichern" and "Laden" through the real dialogs."""
+    for index, name, count in LEVELS:
+        context = f"Erstellen {name}"
+        choose_level(s, index)
+        clear_board(s)
+        s.click("Erstellen")
+        shown = wait_stable_givens(s, f"{context} to finish")
+        page = export_page(s)
+        givens = page.givens()
+        check(len(givens) == count, f"{context}: {len(givens)} bold cells, expected {count}")
+        check(shown == givens, f"{context}: light green cells {sorted(shown)} differ from bold {sorted(givens)}")
+        check(80 in givens, f"{context}: the bottom right cell is not a given")
+        check(all(page.digits[i] for i in givens), f"{context}: a bold cell without digit")
+        check(all(page.digits[i] is None for i in range(81) if i not in givens),
+              f"{context}: a digit outside the givens: {page.grid()}")
+        check(not repeats(page.grid()), f"{context}: repeated digits in {repeats(page.grid())}")
+        puzzle = page.grid()
+
+        file_name = f"raetsel-{name}"
+        use_file_dialog(s, "Speichern", file_name)
+        saved = os.path.join(s.app_dir, file_name + ".sud")
+        wait_for(f"{saved} to be written", lambda: os.path.exists(saved), timeout=20)
+        with open(saved, "rb") as f:
+            data = f.read()
+        expected = b"".join(b" %s \r\n" % (ch if ch != "." else "0").encode() for ch in puzzle)
+        check(len(data) == 405, f"{context}: saved file has {len(data)} bytes, expected 405")
+        check(data == expected, f"{context}: saved file {data!r} does not hold the puzzle {puzzle}")
+
+        clear_board(s)
+        use_file_dialog(s, "Laden", file_name + ".sud")
+        wait_for(f"{context}: the loaded givens", lambda: s.given_cells() == givens, timeout=20)
+        loaded = export_page(s)
+        check(loaded.grid() == puzzle and loaded.givens() == givens,
+              f"{context}: loaded {loaded.grid()} (bold {sorted(loaded.givens())}), saved {puzzle}")
+
+
+def journey_abbrechen(s, data_dir):
+    """A long "Ausschluß" run stops at "Abbrechen"; the page reports it."""
+    puzzle = start_long_run(s, data_dir)
+    hold(s, 1.5, "the run (Abbrechen showing)", s.abbrechen_visible)
+    s.click("Abbrechen")
+    wait_for("Abbrechen to hide", lambda: not s.abbrechen_visible(), timeout=10, interval=0.1)
+    # A stopped run leaves the program idle.
+    before, t0 = s.cpu_seconds(), time.monotonic()
+    wait_for("one second to pass", lambda: time.monotonic() - t0 >= 1.0, timeout=5)
+    busy = (s.cpu_seconds() - before) / (time.monotonic() - t0)
+    figure("cpu_share_after_cancel", f"{busy:.2f}")
+    check(busy < 0.3, f"the program still uses {busy:.0%} of a core after Abbrechen")
+    page = export_page(s)
+    check(page.status_bytes == b"L\xf6sung abgebrochen", f"status {page.status_bytes!r}")
+    for i, ch in enumerate(puzzle):
+        if ch != ".":
+            check(page.bold[i] and page.digits[i] == int(ch), f"given {ch} of cell {i} shows {page.digits[i]}")
+    free = [i for i, ch in enumerate(puzzle) if ch == "."]
+    filled = sum(1 for i in free if page.digits[i])
+    check(0 < filled < len(free), f"{filled} of {len(free)} free cells filled: not a partial run")
+
+
+def journey_schliessen(s, data_dir):
+    """Closing the window during a long run ends the program within a second."""
+    from Xlib import X, display, protocol
+    start_long_run(s, data_dir)
+    # What a window manager sends when the user clicks the close button (ICCCM).
+    d = display.Display(s.display)
+    try:
+        window = d.create_resource_object("window", int(s.window))
+        delete = d.intern_atom("WM_DELETE_WINDOW")
+        check(delete in (window.get_wm_protocols() or []), "the window does not take WM_DELETE_WINDOW")
+        message = protocol.event.ClientMessage(window=window, client_type=d.intern_atom("WM_PROTOCOLS"),
+                                               data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+        window.send_event(message, event_mask=X.NoEventMask)
+        d.flush()
+        t0 = time.monotonic()
+    finally:
+        d.close()
+    came_back = []
+
+    def ended():
+        if s.app.poll() is not None:
+            return True
+        if s.window in s.visible_windows():
+            came_back.append(time.monotonic() - t0)
+        return False
+    wait_for("the program to end after the close", ended, timeout=5, interval=0.02)
+    elapsed = time.monotonic() - t0
+    figure("seconds_to_exit_after_close", f"{elapsed:.3f}")
+    check(elapsed <= 1.0, f"the program took {elapsed:.2f} s to end after the close")
+    check(s.app.returncode == 0, f"the program ended with {s.app.returncode}")
+    check(not [t for t in came_back if t > 0.2], f"the window was still or again visible at {came_back}")
+    check(not s.visible_windows(), "a window titled Sudoku is still visible")
+
+
+def journey_speicher(s, data_dir):
+    """Resident memory stays flat while a long run goes on."""
+    kb = lambda v: f"{v / 1024:.1f} MB"
+    at_start = s.proc_status()
+    start_long_run(s, data_dir)
+    samples = [s.proc_status()]
+    for _ in range(2):
+        hold(s, 3.0, "the run (Abbrechen showing)", s.abbrechen_visible)
+        samples.append(s.proc_status())
+    s.click("Abbrechen")
+    wait_for("Abbrechen to hide", lambda: not s.abbrechen_visible(), timeout=10)
+    at_end = s.proc_status()
+    figure("rss_at_program_start", kb(at_start["VmRSS"]))
+    figure("hwm_at_program_start", kb(at_start["VmHWM"]))
+    for k, sample in enumerate(samples):
+        figure(f"rss_during_run_{3 * k}s", kb(sample["VmRSS"]))
+    figure("hwm_at_run_start", kb(samples[0]["VmHWM"]))
+    figure("hwm_at_run_end", kb(at_end["VmHWM"]))
+    growth = samples[2]["VmRSS"] - samples[1]["VmRSS"]
+    check(growth <= 5 * 1024, f"resident memory grew by {kb(growth)} in three seconds of the run")
+    check(at_end["VmHWM"] - samples[1]["VmHWM"] <= 5 * 1024,
+          f"peak memory grew from {kb(samples[1]['VmHWM'])} to {kb(at_end['VmHWM'])}")
+
+
+JOURNEYS = {
+    "ausschluss": journey_ausschluss,
+    "probieren": journey_probieren,
+    "erstellen": journey_erstellen,
+    "abbrechen": journey_abbrechen,
+    "schliessen": journey_schliessen,
+    "speicher": journey_speicher,
+}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--program", required=True, help="the built sudoku executable")
+    parser.add_argument("--data", required=True, help="the puzzle sets (bench/data)")
+    parser.add_argument("--keep", action="store_true", help="keep each session's folder")
+    parser.add_argument("journeys", nargs="*", default=list(JOURNEYS))
+    args = parser.parse_args()
+    passed = failed = 0
+    for name in args.journeys:
+        session = Session(args.program)
+        started = time.monotonic()
+        ok = False
+        try:
+            session.start()
+            JOURNEYS[name](session, args.data)
+            ok = True
+        except Exception:
+            traceback.print_exc()
+            if session.display and session.xvfb and session.xvfb.poll() is None:
+                shot = os.path.join(session.root, "failure.png")
+                session.run(["import", "-window", "root", shot], check_rc=False)
+                print(f"screenshot of the failure: {shot}", flush=True)
+        finally:
+            session.close(keep_files=args.keep or not ok)
+        print(f"{'PASS' if ok else 'FAIL'} {name} ({time.monotonic() - started:.1f} s)", flush=True)
+        passed, failed = passed + ok, failed + (not ok)
+    print(f"{passed} passed, {failed} failed")
+    return 0 if failed == 0 else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
