@@ -17,35 +17,42 @@ struct MesslattenErgebnis {
 // Searches the puzzle line ('.' empty) until it is solved, exhausted or `budget`
 // placements have been made.
 inline MesslattenErgebnis MesslatteSuchen(const std::string& puzzle, long budget) {
-    uint16_t reihe[9] = {}, spalte[9] = {}, block[9] = {};
-    uint8_t gitter[81] = {}, frei[81], n = 0;
-    auto umschalten = [&](int c, int d) {  // digit d in or out of the three units of cell c
-        uint16_t bit = uint16_t(1u << d);
-        reihe[c / 9] ^= bit, spalte[c % 9] ^= bit, block[c / 27 * 3 + c % 9 / 3] ^= bit;
+    // masken[0..8] rows, [9..17] columns, [18..26] blocks
+    uint16_t masken[27] = {};
+    uint8_t gitter[81] = {}, n = 0;
+    struct Freie {
+        uint8_t zelle, reihe, spalte, block;
+    } frei[81];
+    auto einheiten = [](int c) {
+        return Freie{uint8_t(c), uint8_t(c / 9), uint8_t(9 + c % 9), uint8_t(18 + c / 27 * 3 + c % 9 / 3)};
     };
-    auto kandidaten = [&](int c) {
-        return uint16_t(~(reihe[c / 9] | spalte[c % 9] | block[c / 27 * 3 + c % 9 / 3]) & 0x3FE);
+    auto umschalten = [&](const Freie& f, int d) {  // digit d in or out of the three units
+        uint16_t bit = uint16_t(1u << d);
+        masken[f.reihe] ^= bit, masken[f.spalte] ^= bit, masken[f.block] ^= bit;
     };
     for (int c = 0; c < 81; ++c) {
-        if (puzzle[c] >= '1' && puzzle[c] <= '9') umschalten(c, gitter[c] = uint8_t(puzzle[c] - '0'));
-        else frei[n++] = uint8_t(c);
+        if (puzzle[c] >= '1' && puzzle[c] <= '9') umschalten(einheiten(c), gitter[c] = uint8_t(puzzle[c] - '0'));
+        else frei[n++] = einheiten(c);
     }
+    auto kandidaten = [&](const Freie& f) {
+        return uint16_t(~(masken[f.reihe] | masken[f.spalte] | masken[f.block]) & 0x3FE);
+    };
     MesslattenErgebnis e;
     uint16_t rest[81];
     int k = 0;
     if (n == 0) e.geloest = true;
     else rest[0] = kandidaten(frei[0]);
     while (!e.geloest && e.schritte < budget) {
-        int c = frei[k];
-        if (gitter[c]) umschalten(c, gitter[c]);  // take back the digit of the last try here
-        gitter[c] = 0;
+        const Freie& f = frei[k];
+        if (gitter[f.zelle]) umschalten(f, gitter[f.zelle]);  // take back the digit of the last try here
+        gitter[f.zelle] = 0;
         if (!rest[k]) {
             if (--k < 0) break;
             continue;
         }
         int d = std::countr_zero(rest[k]);
         rest[k] &= uint16_t(rest[k] - 1);
-        umschalten(c, gitter[c] = uint8_t(d));
+        umschalten(f, gitter[f.zelle] = uint8_t(d));
         ++e.schritte;
         if (++k == n) e.geloest = true;
         else rest[k] = kandidaten(frei[k]);

@@ -2,12 +2,12 @@
 // bare backtracker of Messlatte.h making the same search. Each puzzle runs for a
 // budget of event processings, after which "Abbrechen" is pressed. Reported:
 // forward placements per second (search, yardstick) and digit trials per second
-// (trial solver); at the end one summary line with the ratio.
+// (trial solver), over the thread's CPU time; at the end one summary line with the ratio.
 //
 //   build-solve/bench/solve_bench [--benchmark_filter=...]
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -85,7 +85,12 @@ struct Lauf {
 double g_suche = 0, g_messlatte = 0, g_probieren = 0;  // rates for the summary
 std::vector<long> g_suchSchritte;                     // forward placements per puzzle within the budget
 
-using Sekunden = std::chrono::duration<double>;
+// CPU time of this thread, so that other load on the machine does not count.
+double CpuSekunden() {
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
+}
 
 void Ausschlussverfahren_hard(benchmark::State& state) {
     const auto puzzles = Puzzles();
@@ -98,21 +103,21 @@ void Ausschlussverfahren_hard(benchmark::State& state) {
         g_suchSchritte.push_back(lauf.plattform.vorwaerts);
         schritte += lauf.plattform.vorwaerts;
     }
-    Sekunden zeit{};
+    double zeit = 0;
     for (auto _ : state) {
         for (const auto& p : puzzles) {
             Lauf lauf(p, kSuchBudget);
-            auto start = std::chrono::steady_clock::now();
+            double start = CpuSekunden();
             Ausschlussverfahren(lauf.form);
-            zeit += std::chrono::steady_clock::now() - start;
+            zeit += CpuSekunden() - start;
         }
     }
-    double rate = schritte * double(state.iterations()) / zeit.count();
+    double rate = schritte * double(state.iterations()) / zeit;
     state.counters["vorwaerts/s"] = rate;
-    state.counters["Ereignisse/s"] = double(kSuchBudget) * puzzles.size() * state.iterations() / zeit.count();
+    state.counters["Ereignisse/s"] = double(kSuchBudget) * puzzles.size() * state.iterations() / zeit;
     g_suche = rate;
 }
-BENCHMARK(Ausschlussverfahren_hard)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(Ausschlussverfahren_hard)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void Messlatte_hard(benchmark::State& state) {
     const auto puzzles = Puzzles();
@@ -121,21 +126,21 @@ void Messlatte_hard(benchmark::State& state) {
         return;
     }
     long schritte = 0;
-    Sekunden zeit{};
+    double zeit = 0;
     for (auto _ : state) {
         for (size_t k = 0; k < puzzles.size(); ++k) {
-            auto start = std::chrono::steady_clock::now();
+            double start = CpuSekunden();
             MesslattenErgebnis e = MesslatteSuchen(puzzles[k], g_suchSchritte[k]);
-            zeit += std::chrono::steady_clock::now() - start;
+            zeit += CpuSekunden() - start;
             benchmark::DoNotOptimize(e);
             schritte += e.schritte;
         }
     }
-    double rate = schritte / zeit.count();
+    double rate = schritte / zeit;
     state.counters["vorwaerts/s"] = rate;
     g_messlatte = rate;
 }
-BENCHMARK(Messlatte_hard)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(Messlatte_hard)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void Probieren_hard(benchmark::State& state) {
     const auto puzzles = Puzzles();
@@ -150,20 +155,20 @@ void Probieren_hard(benchmark::State& state) {
         }
         versuche += e.schritte;
     }
-    Sekunden zeit{};
+    double zeit = 0;
     for (auto _ : state) {
         for (const auto& p : puzzles) {
             Lauf lauf(p, kProbierBudget);
-            auto start = std::chrono::steady_clock::now();
+            double start = CpuSekunden();
             Command6_Click(lauf.form);
-            zeit += std::chrono::steady_clock::now() - start;
+            zeit += CpuSekunden() - start;
         }
     }
-    double rate = versuche * double(state.iterations()) / zeit.count();
+    double rate = versuche * double(state.iterations()) / zeit;
     state.counters["Versuche/s"] = rate;
     g_probieren = rate;
 }
-BENCHMARK(Probieren_hard)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(Probieren_hard)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The yardstick checked against recorded node counts and first completions.
 void Messlatte_Pruefung(benchmark::State& state) {
@@ -179,7 +184,7 @@ void Messlatte_Pruefung(benchmark::State& state) {
         state.counters["vorwaerts/s"] = benchmark::Counter(double(e.schritte), benchmark::Counter::kIsRate);
     }
 }
-BENCHMARK(Messlatte_Pruefung)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(Messlatte_Pruefung)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -1,8 +1,8 @@
 // Candidate lists from the unit tables. The tables hold only values 0..9, so
 // the digits present around a cell are collected as a bit mask over its 27
-// table entries (bit v for value v; bit 0, an empty entry, is dropped; the
-// "& 15" only keeps a shift defined), and the list is the ascending text of
-// the digits whose bit stays clear.
+// table entries (bit v for value v; bit 0, an empty entry, is dropped), and
+// the list is the ascending text of the digits whose bit stays clear. The input
+// check puts nothing but 0..9 into the tables, so every shift is defined.
 #include "Kandidatenlisten.h"
 
 #include <array>
@@ -58,14 +58,13 @@ void Ausschluss(frmSudoku& form, const int16_t& I) {
         return;
     }
     const Einheiten e = kEinheiten[I];
-    const int16_t* feld = form.TabFeld().data();
-    const int16_t* reihe = form.TabReihe().data();
-    const int16_t* spalte = form.TabSpalte().data();
+    const int16_t* feld = form.TabFeld().data() + e.block;
+    const int16_t* reihe = form.TabReihe().data() + e.reihe;
+    const int16_t* spalte = form.TabSpalte().data() + e.spalte;
     unsigned vorhanden = 0;
     for (int k = 1; k <= 9; ++k) {
-        int slot = TabIndex(0, k);
-        vorhanden |= (1u << (feld[slot + e.block] & 15)) | (1u << (reihe[slot + e.reihe] & 15)) |
-                     (1u << (spalte[slot + e.spalte] & 15));
+        const int slot = TabIndex(0, k);
+        vorhanden |= (1u << feld[slot]) | (1u << reihe[slot]) | (1u << spalte[slot]);
     }
     const Listentext& text = kListentexte[(vorhanden >> 1) & 511];
     liste.assign(text.ziffern, text.laenge);
