@@ -17,8 +17,8 @@ void Erstellen(benchmark::State& state) {
     }
     static const char* stufen[] = {"leicht (30 givens)", "mittel (25 givens)", "schwer (20 givens)"};
     state.SetLabel(stufen[state.range(0)]);
-    state.counters["Ereignisse/Puzzle"] =
-        benchmark::Counter(static_cast<double>(f.plattform.ereignisAufrufe), benchmark::Counter::kAvgIterations);
+    state.counters["Ereignisse/Puzzle"] = benchmark::Counter(static_cast<double>(f.plattform.ereignisAufrufe),
+                                                             benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(Erstellen)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 

@@ -48,9 +48,12 @@ void ZellenLeeren(frmSudoku& form, int16_t n) {
 
 int16_t Entfernungen(int16_t listIndex) {
     switch (listIndex) {
-        case 0: return 50;
-        case 1: return 55;
-        default: return 60;
+        case 0:
+            return 50;
+        case 1:
+            return 55;
+        default:
+            return 60;
     }
 }
 

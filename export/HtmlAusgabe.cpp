@@ -16,8 +16,8 @@ std::string SeitenPfad(frmSudoku& form) {
 void cmdAusgabe_Click(frmSudoku& form) {
     std::string pfad = SeitenPfad(form);
     if (auto fehler = AtomicWriteFile(pfad, HtmlSeite(form))) {
-        form.plattform().Meldung("Die Seite " + pfad + " kann nicht geschrieben werden: " + *fehler,
-                                 "Sudoku", MeldungsSymbol::Fehler);
+        form.plattform().Meldung("Die Seite " + pfad + " kann nicht geschrieben werden: " + *fehler, "Sudoku",
+                                 MeldungsSymbol::Fehler);
         return;
     }
     ShellExec(form, pfad, kFensterNormal, "open");  // a viewer that fails to start is not reported

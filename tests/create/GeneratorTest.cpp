@@ -28,7 +28,8 @@ bool GueltigeLoesung(const std::string& g) {
 }
 
 bool Permutation(const std::string& reihe) {
-    return std::set<char>(reihe.begin(), reihe.end()) == std::set<char>{'1', '2', '3', '4', '5', '6', '7', '8', '9'};
+    return std::set<char>(reihe.begin(), reihe.end()) ==
+           std::set<char>{'1', '2', '3', '4', '5', '6', '7', '8', '9'};
 }
 
 // A window whose clock records the left grid at every read: the last read before the

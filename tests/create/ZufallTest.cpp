@@ -40,7 +40,7 @@ TEST(Zufall, ZiehungenStrengUnterEins) {
     } faelle[] = {
         {0xFFFFFFFFu, 1.0f - 1.0f / 16777216.0f, 9, 79},  // the largest raw value
         {0xFFFFFF00u, 1.0f - 1.0f / 16777216.0f, 9, 79},
-        {0x000000FFu, 0.0f, 1, 0},                        // the bits below the top 24 do not count
+        {0x000000FFu, 0.0f, 1, 0},  // the bits below the top 24 do not count
         {0x80000000u, 0.5f, 5, 40},
     };
     for (const Fall& fall : faelle) {

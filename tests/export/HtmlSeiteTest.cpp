@@ -44,16 +44,16 @@ TEST(HtmlSeite, InhaltszeileNachRechtemUndLinkemWert) {
         const char* links;
         const char* zeile;
     } faelle[] = {
-        {5, "3", "3", "<b> 3 </b>"},       // a given, row 1 column 6
-        {45, "7", "", "<b> 0 </b>"},       // given, left cell empty: a bold 0
-        {12, "2", "-4", "<b>-4 </b>"},     // given: the left value whatever it is
-        {30, "", "8", " 8 "},              // left only: not bold
-        {66, "0", "6", " 6 "},             // right text "0" is no given
-        {79, "-1", "", "&#160;"},          // negative right value, empty left
-        {80, "", "-3", "&#160;"},          // negative left value is never printed
-        {1, "", "abc", "&#160;"},          // unreadable text reads as 0
-        {2, "4.5", "2.5", "<b> 2 </b>"},   // both rounded, half to even
-        {3, "", "99999", "&#160;"},        // too big for 16 bits: empty (or removed by the check)
+        {5, "3", "3", "<b> 3 </b>"},      // a given, row 1 column 6
+        {45, "7", "", "<b> 0 </b>"},      // given, left cell empty: a bold 0
+        {12, "2", "-4", "<b>-4 </b>"},    // given: the left value whatever it is
+        {30, "", "8", " 8 "},             // left only: not bold
+        {66, "0", "6", " 6 "},            // right text "0" is no given
+        {79, "-1", "", "&#160;"},         // negative right value, empty left
+        {80, "", "-3", "&#160;"},         // negative left value is never printed
+        {1, "", "abc", "&#160;"},         // unreadable text reads as 0
+        {2, "4.5", "2.5", "<b> 2 </b>"},  // both rounded, half to even
+        {3, "", "99999", "&#160;"},       // too big for 16 bits: empty (or removed by the check)
     };
     for (const Fall& fall : faelle) {
         Fenster f;
