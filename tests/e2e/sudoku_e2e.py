@@ -9,7 +9,7 @@ import time
 import traceback
 import urllib.parse
 
-from harness import (GREEN, STUFE_COMBO, JourneyFailure, Session, pixel_box, check, close_to, figure,
+from harness import (GREEN, RED, STUFE_COMBO, YELLOW, JourneyFailure, Session, pixel_box, check, close_to, figure,
                      wait_for)
 from page import Page, is_complete_solution, repeats
 
@@ -85,8 +85,10 @@ def wait_stable_givens(s, what, minimum=1):
 
 
 def clear_board(s):
+    """Presses "Leeren"; the page exported right after it shows an empty board."""
     s.click("Leeren")
-    wait_for("an empty board after Leeren", lambda: not s.given_cells(), timeout=20)
+    page = export_page(s)
+    check(page.grid() == "." * 81 and not page.givens(), f"Leeren left {page.grid()} (bold {page.givens()})")
 
 
 def check_page_puzzle(page, puzzle, context):
@@ -164,6 +166,39 @@ def hold(s, seconds, what, condition):
 
 # --- journeys ----------------------------------------------------------------------------
 
+# Keys typed from a clicked left cell, what the page shows afterwards (cell: (digit, bold);
+# all others empty) and the lights that are not yellow.
+INPUT_CASES = [
+    ("1 then 2 leaves 12, which is removed", 40, ["1", "2"], {}, {}),
+    ("9.2 is removed although 9. stays", 40, ["9", "period", "2"], {}, {}),
+    ("2.5 stays and reads as 2", 40, ["2", "period", "5"], {40: (2, False)}, {}),
+    ("a 5 twice in row 1 and block 1", 0, ["5", "Tab", "5"], {0: (5, False), 1: (5, False)},
+     {("row", 0): RED, ("block", 0): RED}),
+    ("Tab goes from cell 8 to cell 9", 8, ["3", "Tab", "4"], {8: (3, False), 9: (4, False)}, {}),
+    ("Tab goes from left cell 80 to right cell 1", 80, ["6", "Tab", "7"], {80: (6, False), 1: (None, True)}, {}),
+]
+
+
+def journey_eingabe(s, data_dir):
+    """The start state, then typing checked at each keystroke: removed entries, lights, Tab order."""
+    lights = s.lights(s.blank)
+    check(all(close_to(c, GREEN) for _, _, c in lights), f"lights at start: {lights}")
+    page = export_page(s)
+    check(page.grid() == "." * 81 and not page.givens() and page.status == "", "the board at start is not empty")
+    for name, start, keys, cells, colours in INPUT_CASES:
+        clear_board(s)
+        s.click_left_cell(start)
+        s.keys(*keys)
+        expected = {(kind, j): colours.get((kind, j), YELLOW) for kind, j, _ in lights}
+        wait_for(f"the lights after: {name}",
+                 lambda: all(close_to(c, expected[(kind, j)]) for kind, j, c in s.lights()), timeout=15)
+        page = export_page(s)
+        for i in range(81):
+            want = cells.get(i, (None, False))
+            check((page.digits[i], page.bold[i]) == want,
+                  f"{name}: cell {i} shows {(page.digits[i], page.bold[i])}, expected {want}")
+
+
 def journey_ausschluss(s, data_dir):
     """Typed puzzles, "-->", "Ausschluß", "Ausgabe": the known first solution, givens bold."""
     for line in AUSSCHLUSS_CASES:
@@ -231,6 +266,24 @@ def journey_erstellen(s, data_dir):
         loaded = export_page(s)
         check(loaded.grid() == puzzle and loaded.givens() == givens,
               f"{context}: loaded {loaded.grid()} (bold {sorted(loaded.givens())}), saved {puzzle}")
+
+    # Saving over an existing file asks first; declining it and cancelling touches nothing.
+    first = os.path.join(s.app_dir, f"raetsel-{LEVELS[0][1]}.sud")
+    with open(first, "rb") as f:
+        before = f.read()
+    s.click("Speichern")
+    wait_for("the save dialog", lambda: dialog_window(s), timeout=20)
+    s.type_text(f"raetsel-{LEVELS[0][1]}")
+    s.keys("Return")
+    wait_for("the question before overwriting", lambda: len(s.visible_windows()) == 3, timeout=20)
+    s.keys("Return")  # the question's default answer is No
+    wait_for("the question to close", lambda: len(s.visible_windows()) == 2, timeout=20)
+    s.keys("Escape")
+    wait_for("the save dialog to close", lambda: not dialog_window(s), timeout=20)
+    with open(first, "rb") as f:
+        check(f.read() == before, "declining the overwrite still changed the file")
+    check(sorted(os.listdir(s.app_dir)) == sorted(["sudoku", "sudoku.htm"] + [f"raetsel-{n}.sud" for _, n, _ in LEVELS]),
+          f"unexpected files in the program folder: {sorted(os.listdir(s.app_dir))}")
 
 
 def journey_abbrechen(s, data_dir):
@@ -314,6 +367,7 @@ def journey_speicher(s, data_dir):
 
 
 JOURNEYS = {
+    "eingabe": journey_eingabe,
     "ausschluss": journey_ausschluss,
     "probieren": journey_probieren,
     "erstellen": journey_erstellen,
