@@ -15,8 +15,11 @@ from page import Page, is_complete_solution, repeats
 
 TEST_PUZZLE = "1.......4.2..4..7...3...6.....4.8....6..5..2....1.6.....2...7...1..7..8.6.......9"
 
-# Lines of general.txt (1-based) typed and solved by "Ausschluß": few backtracking steps each.
-AUSSCHLUSS_CASES = [784, 981, 106]
+# Puzzles typed in and solved: (set, line from 1, solver). The general ones need few
+# backtracking steps; the hard one needs 69 million and is solved at once on a clean board.
+AUSSCHLUSS_CASES = [("general.txt", 784, "Ausschluß"), ("general.txt", 981, "Ausschluß"),
+                    ("general.txt", 106, "Ausschluß")]
+SCHNELL_CASES = [("hard.txt", 1, "Ausschluß"), ("hard.txt", 1, "Probieren")]
 
 # "Stufe" list index, its entry, and the givens a created puzzle has.
 LEVELS = [(0, "leicht", 30), (1, "mittel", 25), (2, "schwer", 20)]
@@ -199,23 +202,32 @@ def journey_eingabe(s, data_dir):
                   f"{name}: cell {i} shows {(page.digits[i], page.bold[i])}, expected {want}")
 
 
-def journey_ausschluss(s, data_dir):
-    """Typed puzzles, "-->", "Ausschluß", "Ausgabe": the known first solution, givens bold."""
-    for line in AUSSCHLUSS_CASES:
-        puzzle = read_line(data_dir, "general.txt", line)
-        expected = read_line(data_dir, "general.solutions.txt", line)
-        context = f"general.txt line {line}"
+def solve_typed(s, data_dir, cases):
+    """Typed puzzles, "-->", a solver, "Ausgabe": the known first solution, givens bold."""
+    for name, line, solver in cases:
+        puzzle = read_line(data_dir, name, line)
+        expected = read_line(data_dir, name.replace(".txt", ".solutions.txt"), line)
+        context = f"{solver} on {name} line {line}"
         clear_board(s)
         s.type_left_grid(puzzle)
         s.click("-->")
         check_page_puzzle(export_page(s), puzzle, f"{context} after -->")
         check(len(s.given_cells()) == sum(ch != "." for ch in puzzle), f"{context}: givens not light green")
-        s.click("Ausschluß")
+        s.click(solver)
         shot = wait_solved(s, f"{context} to be solved")
         bad = [(kind, j, c) for kind, j, c in s.lights(shot) if not close_to(c, GREEN)]
         check(not bad, f"{context}: lights not green: {bad}")
         grid = check_solution_page(export_page(s), puzzle, context)
         check(grid == expected, f"{context}: solution {grid}, expected {expected}")
+
+
+def journey_ausschluss(s, data_dir):
+    solve_typed(s, data_dir, AUSSCHLUSS_CASES)
+
+
+def journey_schnell(s, data_dir):
+    """A puzzle hard for backtracking, on a clean board: both solvers end at once."""
+    solve_typed(s, data_dir, SCHNELL_CASES)
 
 
 def journey_probieren(s, data_dir):
@@ -369,6 +381,7 @@ def journey_speicher(s, data_dir):
 JOURNEYS = {
     "eingabe": journey_eingabe,
     "ausschluss": journey_ausschluss,
+    "schnell": journey_schnell,
     "probieren": journey_probieren,
     "erstellen": journey_erstellen,
     "abbrechen": journey_abbrechen,
