@@ -144,15 +144,16 @@ def use_file_dialog(s, button, name):
 
 
 def start_long_run(s, data_dir):
-    """A board whose candidate search takes minutes step by step: the first hard puzzle in
-    both grids, plus a right-grid text too big for 16 bits in a free cell (that board is
-    not clean, so no shortcut applies). Returns once Abbrechen is showing."""
-    puzzle = read_line(data_dir, "hard.txt", 1)
+    """A board whose candidate search never ends step by step: the board whose last cell has
+    no candidate, so every filling of the cells before it is tried, in both grids, plus a
+    right-grid text too big for 16 bits in a free cell (that board is not clean, so no
+    shortcut refutes it). Returns once Abbrechen is showing."""
+    puzzle = read_line(data_dir, "extreme.txt", 2)
     s.type_left_grid(puzzle)
     s.click("-->")
-    check_page_puzzle(export_page(s), puzzle, "hard puzzle after -->")
-    free = max(i for i, ch in enumerate(puzzle) if ch == ".")
-    s.click_right_cell(free)
+    check_page_puzzle(export_page(s), puzzle, "long-run board after -->")
+    free = [i for i, ch in enumerate(puzzle) if ch == "."]
+    s.click_right_cell(free[len(free) // 2])
     s.type_text("99999")
     s.click("Ausschluß")
     wait_for("Abbrechen to show", s.abbrechen_visible, timeout=20, interval=0.1)
