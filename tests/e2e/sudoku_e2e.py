@@ -143,29 +143,37 @@ def use_file_dialog(s, button, name):
     return dialog
 
 
-def start_long_run(s, data_dir):
-    """A board whose candidate search never ends step by step: the board whose last cell has
-    no candidate, so every filling of the cells before it is tried, in both grids, plus a
-    right-grid text too big for 16 bits in a free cell (that board is not clean, so no
-    shortcut refutes it). Returns once Abbrechen is showing."""
+def start_long_run(s, data_dir, solver="Ausschluß"):
+    """A board on which the step-by-step search never ends: the board whose last cell has no
+    candidate, so every filling of the cells before it is tried, in both grids. It is made
+    unclean, so no shortcut refutes it: for "Ausschluß" by a right-grid text too big for
+    16 bits in a free cell, for "Probieren" (which fails on such a text) by a letter in a
+    free left cell. Returns once Abbrechen is showing."""
     puzzle = read_line(data_dir, "extreme.txt", 2)
     s.type_left_grid(puzzle)
     s.click("-->")
     check_page_puzzle(export_page(s), puzzle, "long-run board after -->")
     free = [i for i, ch in enumerate(puzzle) if ch == "."]
-    s.click_right_cell(free[len(free) // 2])
-    s.type_text("99999")
-    s.click("Ausschluß")
+    if solver == "Ausschluß":
+        s.click_right_cell(free[len(free) // 2])
+        s.type_text("99999")
+    else:
+        s.click_left_cell(free[len(free) // 2])
+        s.type_text("x")
+    s.click(solver)
     wait_for("Abbrechen to show", s.abbrechen_visible, timeout=20, interval=0.1)
     return puzzle
 
 
-def hold(s, seconds, what, condition):
-    """Watches condition for the given time; fails as soon as it no longer holds."""
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        check(condition(), f"{what} stopped holding")
+def hold_running(s, seconds, what):
+    """Watches a run for the given time: Abbrechen stays on screen and the program keeps a
+    core busy (Abbrechen alone stays visible after some early ends of "Probieren")."""
+    before, t0 = s.cpu_seconds(), time.monotonic()
+    while time.monotonic() - t0 < seconds:
+        check(s.abbrechen_visible(), f"{what}: Abbrechen disappeared")
         time.sleep(0.2)
+    busy = (s.cpu_seconds() - before) / (time.monotonic() - t0)
+    check(busy > 0.3, f"{what}: the program used only {busy:.0%} of a core")
 
 
 # --- journeys ----------------------------------------------------------------------------
@@ -300,31 +308,35 @@ def journey_erstellen(s, data_dir):
 
 
 def journey_abbrechen(s, data_dir):
-    """A long "Ausschluß" run stops at "Abbrechen"; the page reports it."""
-    puzzle = start_long_run(s, data_dir)
-    hold(s, 1.5, "the run (Abbrechen showing)", s.abbrechen_visible)
-    s.click("Abbrechen")
-    wait_for("Abbrechen to hide", lambda: not s.abbrechen_visible(), timeout=10, interval=0.1)
-    # A stopped run leaves the program idle.
-    before, t0 = s.cpu_seconds(), time.monotonic()
-    wait_for("one second to pass", lambda: time.monotonic() - t0 >= 1.0, timeout=5)
-    busy = (s.cpu_seconds() - before) / (time.monotonic() - t0)
-    figure("cpu_share_after_cancel", f"{busy:.2f}")
-    check(busy < 0.3, f"the program still uses {busy:.0%} of a core after Abbrechen")
-    page = export_page(s)
-    check(page.status_bytes == b"L\xf6sung abgebrochen", f"status {page.status_bytes!r}")
-    for i, ch in enumerate(puzzle):
-        if ch != ".":
-            check(page.bold[i] and page.digits[i] == int(ch), f"given {ch} of cell {i} shows {page.digits[i]}")
-    free = [i for i, ch in enumerate(puzzle) if ch == "."]
-    filled = sum(1 for i in free if page.digits[i])
-    check(0 < filled < len(free), f"{filled} of {len(free)} free cells filled: not a partial run")
+    """A long run of each solver stops at "Abbrechen"; the page reports it."""
+    for solver in ("Ausschluß", "Probieren"):
+        clear_board(s)
+        puzzle = start_long_run(s, data_dir, solver)
+        hold_running(s, 1.5, f"the {solver} run")
+        s.click("Abbrechen")
+        wait_for("Abbrechen to hide", lambda: not s.abbrechen_visible(), timeout=10, interval=0.1)
+        # A stopped run leaves the program idle.
+        before, t0 = s.cpu_seconds(), time.monotonic()
+        wait_for("one second to pass", lambda: time.monotonic() - t0 >= 1.0, timeout=5)
+        busy = (s.cpu_seconds() - before) / (time.monotonic() - t0)
+        figure(f"cpu_share_after_cancel_{solver}", f"{busy:.2f}")
+        check(busy < 0.3, f"the program still uses {busy:.0%} of a core after Abbrechen of {solver}")
+        page = export_page(s)
+        check(page.status_bytes == b"L\xf6sung abgebrochen", f"{solver}: status {page.status_bytes!r}")
+        for i, ch in enumerate(puzzle):
+            if ch != ".":
+                check(page.bold[i] and page.digits[i] == int(ch),
+                      f"{solver}: given {ch} of cell {i} shows {page.digits[i]}")
+        free = [i for i, ch in enumerate(puzzle) if ch == "."]
+        filled = sum(1 for i in free if page.digits[i])
+        check(0 < filled < len(free), f"{solver}: {filled} of {len(free)} free cells filled: not a partial run")
 
 
-def journey_schliessen(s, data_dir):
+def journey_schliessen(s, data_dir, solver="Ausschluß"):
     """Closing the window during a long run ends the program within a second."""
     from Xlib import X, display, protocol
-    start_long_run(s, data_dir)
+    start_long_run(s, data_dir, solver)
+    hold_running(s, 0.5, f"the {solver} run")
     # What a window manager sends when the user clicks the close button (ICCCM).
     d = display.Display(s.display)
     try:
@@ -348,7 +360,7 @@ def journey_schliessen(s, data_dir):
         return False
     wait_for("the program to end after the close", ended, timeout=5, interval=0.02)
     elapsed = time.monotonic() - t0
-    figure("seconds_to_exit_after_close", f"{elapsed:.3f}")
+    figure(f"seconds_to_exit_after_close_{solver}", f"{elapsed:.3f}")
     check(elapsed <= 1.0, f"the program took {elapsed:.2f} s to end after the close")
     check(s.app.returncode == 0, f"the program ended with {s.app.returncode}")
     check(not [t for t in came_back if t > 0.2], f"the window was still or again visible at {came_back}")
@@ -362,7 +374,7 @@ def journey_speicher(s, data_dir):
     start_long_run(s, data_dir)
     samples = [s.proc_status()]
     for _ in range(2):
-        hold(s, 3.0, "the run (Abbrechen showing)", s.abbrechen_visible)
+        hold_running(s, 3.0, "the run")
         samples.append(s.proc_status())
     s.click("Abbrechen")
     wait_for("Abbrechen to hide", lambda: not s.abbrechen_visible(), timeout=10)
@@ -387,6 +399,7 @@ JOURNEYS = {
     "erstellen": journey_erstellen,
     "abbrechen": journey_abbrechen,
     "schliessen": journey_schliessen,
+    "schliessen-probieren": lambda s, data_dir: journey_schliessen(s, data_dir, "Probieren"),
     "speicher": journey_speicher,
 }
 
