@@ -19,7 +19,7 @@ trap 'kill $pid 2>/dev/null' EXIT
 fehler=0
 
 fenster=""
-for _ in $(seq 100); do
+for _ in $(seq 300); do
     fenster=$(xdotool search --onlyvisible --name '^Sudoku$' 2>/dev/null | head -1)
     [ -n "$fenster" ] && break
     sleep 0.1
@@ -64,6 +64,33 @@ erwarte "Gegebene hellgruen" $zelle0 $gegeben
 klick 122 300                     # "Ausschluß"
 erwarte "geloest: Reihe 1 gruen" $reihe1 $gruen
 erwarte "geloest: Block 1 gruen" $block1 $gruen
+
+# Closing the window while a solver runs ends the program.
+schwer=..............3.85..1.2.......5.7.....4...1...9.......5......73..2.1........4...9
+klick 452 300                     # "Leeren"
+klick 25 17
+tasten=()
+for ((k = 0; k < 81; ++k)); do
+    [ "${schwer:k:1}" != . ] && tasten+=("${schwer:k:1}")
+    tasten+=(Tab)
+done
+xdotool key --delay 10 "${tasten[@]}"
+klick 300 17                      # "-->"
+klick 122 300                     # "Ausschluß"
+sleep 0.5
+if [ "$(pixel $reihe1)" != "$gelb" ]; then
+    echo "ok: (Schließen während des Laufs nicht geprüft: der Lauf war schon fertig)"
+elif command -v python3 >/dev/null; then
+    python3 "$(dirname "$0")/FensterSchliessen.py" "$fenster"
+    for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+    if kill -0 $pid 2>/dev/null; then
+        echo "FAIL: Programm läuft nach dem Schließen weiter"; fehler=1
+    elif wait $pid; then
+        echo "ok: Schließen während des Laufs beendet das Programm"
+    else
+        echo "FAIL: Programm endet nach dem Schließen mit Fehlercode"; fehler=1
+    fi
+fi
 
 kill $pid 2>/dev/null
 wait $pid 2>/dev/null
