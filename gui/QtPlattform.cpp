@@ -44,6 +44,7 @@ void QtPlattform::EreignisseVerarbeiten() {
         if (nachHalt_) nachHalt_();
         return;
     }
+    if (scheibeMs_ > 0 && (++aufrufe_ & (kUhrAlle - 1)) != 0) return;  // the clock costs more than a step
     if (scheibe_.elapsed() < scheibeMs_) return;
     if (vorVerarbeitung_) vorVerarbeitung_();
     QCoreApplication::processEvents(QEventLoop::AllEvents);

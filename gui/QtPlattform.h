@@ -1,7 +1,8 @@
 // The platform on Qt: event processing, message boxes, clock, folders, window
 // handle, file dialogs and the default viewer. Texts cross the interface as UTF-8.
 // Pending events are handled at most once per slice (15 ms by default); between
-// slices EreignisseVerarbeiten only reads a monotonic clock and returns.
+// slices EreignisseVerarbeiten only counts, and reads a monotonic clock at every
+// 16th call. A slice of 0 handles events at every call.
 #pragma once
 
 #include <QElapsedTimer>
@@ -34,8 +35,10 @@ public:
     bool DokumentOeffnen(std::string_view pfad) override;
 
 private:
+    static constexpr unsigned kUhrAlle = 16;  // a power of two
     QElapsedTimer scheibe_;
     int scheibeMs_;
+    unsigned aufrufe_ = 0;
     QWidget* fenster_ = nullptr;
     std::function<void()> vorVerarbeitung_;
     bool angehalten_ = false;

@@ -12,7 +12,7 @@
 #include "QtFenster.h"
 
 namespace {
-TEST(QtPlattformScheibe, VerarbeitetHoechstensEinmalJeScheibe) {
+TEST(QtPlattformScheibe, VerarbeitetErstNachAblaufDerScheibe) {
     QtPlattform lang(60'000);
     int vorher = 0, gelaufen = 0;
     lang.FensterSetzen(nullptr, [&] { ++vorher; });
@@ -21,11 +21,17 @@ TEST(QtPlattformScheibe, VerarbeitetHoechstensEinmalJeScheibe) {
     EXPECT_EQ(gelaufen, 0);  // the first slice has not ended yet
     EXPECT_EQ(vorher, 0);
 
-    QtPlattform sofort(0);
-    sofort.FensterSetzen(nullptr, [&] { ++vorher; });
-    sofort.EreignisseVerarbeiten();
+    QtPlattform kurz(1);
+    kurz.FensterSetzen(nullptr, [&] { ++vorher; });
+    QTest::qSleep(5);
+    for (int k = 0; k < 16; ++k) kurz.EreignisseVerarbeiten();  // the clock is read at every 16th call
     EXPECT_EQ(gelaufen, 1);
     EXPECT_EQ(vorher, 1);  // the widgets are brought up to date before each processing
+
+    QTimer::singleShot(0, [&] { ++gelaufen; });
+    QtPlattform sofort(0);
+    sofort.EreignisseVerarbeiten();
+    EXPECT_EQ(gelaufen, 2);
 }
 
 // A stand-in for a solver: writes digits step by step and processes events after each,
