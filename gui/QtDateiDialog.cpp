@@ -12,11 +12,11 @@
 #include <QStringList>
 
 namespace {
-constexpr int32_t kSchreibgeschuetzt = 0x1;     // OFN_READONLY: the read-only box starts ticked
-constexpr int32_t kUeberschreibenFragen = 0x2;  // OFN_OVERWRITEPROMPT
-constexpr int32_t kOhneSchreibschutz = 0x4;     // OFN_HIDEREADONLY: no read-only box
-constexpr int32_t kOrdnerMussExistieren = 0x800;   // OFN_PATHMUSTEXIST
-constexpr int32_t kDateiMussExistieren = 0x1000;   // OFN_FILEMUSTEXIST
+constexpr int32_t kSchreibgeschuetzt = 0x1;       // OFN_READONLY: the read-only box starts ticked
+constexpr int32_t kUeberschreibenFragen = 0x2;    // OFN_OVERWRITEPROMPT
+constexpr int32_t kOhneSchreibschutz = 0x4;       // OFN_HIDEREADONLY: no read-only box
+constexpr int32_t kOrdnerMussExistieren = 0x800;  // OFN_PATHMUSTEXIST
+constexpr int32_t kDateiMussExistieren = 0x1000;  // OFN_FILEMUSTEXIST
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -27,7 +27,8 @@ QStringList NamensFilter(const std::string& liste) {
     QStringList filter;
     for (qsizetype k = 0; k + 1 < teile.size(); k += 2) {
         QStringList muster = teile[k + 1].split(u';', Qt::SkipEmptyParts);
-        for (QString& m : muster) m = m.trimmed() == QStringLiteral("*.*") ? QStringLiteral("*") : m.trimmed();
+        for (QString& m : muster)
+            m = m.trimmed() == QStringLiteral("*.*") ? QStringLiteral("*") : m.trimmed();
         filter << teile[k] + QStringLiteral(" (") + muster.join(u' ') + u')';
     }
     return filter;

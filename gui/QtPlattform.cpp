@@ -69,9 +69,7 @@ std::string QtPlattform::Arbeitsordner() {
 
 std::string QtPlattform::Heimordner() { return OrdnerText(QDir::homePath()); }
 
-int32_t QtPlattform::Fensterhandle() {
-    return fenster_ ? static_cast<int32_t>(fenster_->winId()) : 0;
-}
+int32_t QtPlattform::Fensterhandle() { return fenster_ ? static_cast<int32_t>(fenster_->winId()) : 0; }
 
 std::optional<std::string> QtPlattform::DateiDialog(const DateiDialogAuftrag& auftrag) {
     return QtDateiDialogZeigen(fenster_, auftrag);

@@ -27,8 +27,7 @@ QLineEdit* ZelleBauen(QWidget* eltern, const QRect& rechteck) {
 }
 }  // namespace
 
-SudokuFenster::SudokuFenster(frmSudoku& form, QtPlattform& plattform)
-    : form_(form), plattform_(plattform) {
+SudokuFenster::SudokuFenster(frmSudoku& form, QtPlattform& plattform) : form_(form), plattform_(plattform) {
     setWindowTitle(QStringLiteral("Sudoku"));
     setWindowIcon(Fenstersymbol());
     setFixedSize(kFensterBreite, kFensterHoehe);

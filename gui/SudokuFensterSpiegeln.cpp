@@ -64,7 +64,8 @@ void SudokuFenster::SonstigeSpiegeln() {
     QString zeit = QString::fromStdString(form_.lblZeit());
     if (lblZeit_->text() != zeit) lblZeit_->setText(zeit);
     QPushButton* abbruch = Schaltflaeche(Knopf::cmdAbbruch);
-    if (abbruch->isVisibleTo(this) != form_.cmdAbbruchSichtbar()) abbruch->setVisible(form_.cmdAbbruchSichtbar());
+    if (abbruch->isVisibleTo(this) != form_.cmdAbbruchSichtbar())
+        abbruch->setVisible(form_.cmdAbbruchSichtbar());
     bool an = form_.chkPruefen() == 1;
     if (chkPruefen_->isChecked() != an) chkPruefen_->setChecked(an);
     StufeSpiegeln();

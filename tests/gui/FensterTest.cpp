@@ -87,8 +87,8 @@ struct Eingabe {
 
 TEST_F(QtFenster, TippenLaeuftDurchDenEingabetest) {
     const Eingabe faelle[] = {
-        {"7", "7", 7},     {"12", "", 0},  {"9.2", "", 0},   {"9.0", "9.0", 9},
-        {"2.5", "2.5", 2}, {"abc", "abc", 0}, {"0", "0", 0}, {"3.5", "3.5", 4},
+        {"7", "7", 7},     {"12", "", 0},     {"9.2", "", 0}, {"9.0", "9.0", 9},
+        {"2.5", "2.5", 2}, {"abc", "abc", 0}, {"0", "0", 0},  {"3.5", "3.5", 4},
     };
     for (const Eingabe& f : faelle) {
         QLineEdit* feld = fenster.EinSudoku(40);
@@ -162,10 +162,12 @@ TEST_F(QtFenster, JederKnopfLoestSeineReaktionAus) {
         const char* text;
     };
     const Beschriftung knoepfe[] = {
-        {Knopf::cmdEinAus, "-->"},          {Knopf::cmdAusEin, "<--"},     {Knopf::cmdTestdaten, "Test"},
-        {Knopf::cmdErstellen, "Erstellen"}, {Knopf::Command3, "test"},     {Knopf::cmdAbbruch, "Abbrechen"},
-        {Knopf::Command6, "Probieren"},     {Knopf::Command2, "Ausschluß"}, {Knopf::cmdSpeichern, "Speichern"},
-        {Knopf::cmdLaden, "Laden"},         {Knopf::cmdAusgabe, "Ausgabe"}, {Knopf::cmdLeer, "Leeren"},
+        {Knopf::cmdEinAus, "-->"},          {Knopf::cmdAusEin, "<--"},
+        {Knopf::cmdTestdaten, "Test"},      {Knopf::cmdErstellen, "Erstellen"},
+        {Knopf::Command3, "test"},          {Knopf::cmdAbbruch, "Abbrechen"},
+        {Knopf::Command6, "Probieren"},     {Knopf::Command2, "Ausschluß"},
+        {Knopf::cmdSpeichern, "Speichern"}, {Knopf::cmdLaden, "Laden"},
+        {Knopf::cmdAusgabe, "Ausgabe"},     {Knopf::cmdLeer, "Leeren"},
         {Knopf::Command1, "Drehen"},
     };
     form.ReaktionSetzen(Knopf::cmdEinAus, Merken<Knopf::cmdEinAus>);

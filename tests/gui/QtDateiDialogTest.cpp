@@ -37,7 +37,8 @@ protected:
     }
 
     // Shows the dialog and runs `bedienen` on it once it is open.
-    std::optional<std::string> Zeigen(const DateiDialogAuftrag& a, std::function<void(QFileDialog*)> bedienen) {
+    std::optional<std::string> Zeigen(const DateiDialogAuftrag& a,
+                                      std::function<void(QFileDialog*)> bedienen) {
         QTimer::singleShot(0, [bedienen] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);

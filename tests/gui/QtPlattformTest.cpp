@@ -65,7 +65,8 @@ protected:
 };
 
 TEST_F(QtLauf, FensterZeigtDenStandWaehrendDesLaufs) {
-    QTimer::singleShot(0, [&] { QTest::mouseClick(fenster.Schaltflaeche(Knopf::cmdAbbruch), Qt::LeftButton); });
+    QTimer::singleShot(0,
+                       [&] { QTest::mouseClick(fenster.Schaltflaeche(Knopf::cmdAbbruch), Qt::LeftButton); });
     QTest::mouseClick(fenster.Schaltflaeche(Knopf::Command2), Qt::LeftButton);
     EXPECT_EQ(gezeigtWaehrendDesLaufs, "2");
     EXPECT_LE(schritte, 2);  // "Abbrechen" was handled within the first processing
