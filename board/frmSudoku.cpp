@@ -18,6 +18,21 @@ namespace {
 int16_t Tabellenwert(const Zellwert& w) {
     return (!w.ueberlauf && w.wert >= 0 && w.wert <= 9) ? w.wert : 0;
 }
+
+// Where each cell stands in the three tables, worked out once: a write is on the solvers' hot path.
+struct Tabellenplatz {
+    uint8_t reihe, spalte, feld;
+};
+constexpr std::array<Tabellenplatz, 81> TabellenplaetzeBauen() {
+    std::array<Tabellenplatz, 81> plaetze{};
+    for (int i = 0; i < 81; ++i) {
+        int reihe = i / 9 + 1, spalte = i % 9 + 1;
+        plaetze[i] = {static_cast<uint8_t>(TabIndex(reihe, spalte)), static_cast<uint8_t>(TabIndex(spalte, reihe)),
+                      static_cast<uint8_t>(TabIndex(BlockVon(i), SlotVon(i)))};
+    }
+    return plaetze;
+}
+constexpr std::array<Tabellenplatz, 81> kTabellenplaetze = TabellenplaetzeBauen();
 }  // namespace
 
 frmSudoku::frmSudoku(Plattform& plattform) : plattform_(plattform) {
@@ -112,10 +127,10 @@ void frmSudoku::EinSudoku_Change(int16_t /*Index*/) {
 
 void frmSudoku::TabellenEintragen(int i) {
     int16_t v = Tabellenwert(ein_[i].wert);
-    int reihe = i / 9 + 1, spalte = i % 9 + 1;
-    tabReihe_[TabIndex(reihe, spalte)] = v;
-    tabSpalte_[TabIndex(spalte, reihe)] = v;
-    tabFeld_[TabIndex(BlockVon(i), SlotVon(i))] = v;
+    const Tabellenplatz& platz = kTabellenplaetze[i];
+    tabReihe_[platz.reihe] = v;
+    tabSpalte_[platz.spalte] = v;
+    tabFeld_[platz.feld] = v;
 }
 
 namespace {

@@ -78,10 +78,19 @@ Laufende AusschlussSchleife(frmSudoku& form) {
     return Laufende::Geloest;
 }
 
-void Ausschlussverfahren(frmSudoku& form) {
+namespace {
+Laufende AusschlussLaufen(frmSudoku& form, Suchweg weg) {
+    if (form.EinUeberlaeufe() > 0) return Laufende::Fehlgeschlagen;
+    if (weg == Suchweg::Schnell)
+        if (std::optional<Laufende> ende = AusschlussSchnell(form)) return *ende;
+    return AusschlussSchleife(form);
+}
+}  // namespace
+
+void Ausschlussverfahren(frmSudoku& form, Suchweg weg) {
     try {
         int32_t startzeit = LaufBeginnen(form);
-        Laufende ende = form.EinUeberlaeufe() > 0 ? Laufende::Fehlgeschlagen : AusschlussSchleife(form);
+        Laufende ende = AusschlussLaufen(form, weg);
         LaufBeenden(form, ende, startzeit);
     } catch (...) {
         LaufFehlgeschlagen(form);

@@ -15,8 +15,6 @@
 
 namespace {
 
-enum class Probierende { Loesung, Abgebrochen, Fehlgeschlagen, ErstePruefung, ZweitePruefung, PruefenGesetzt };
-
 // Whether right cell i is a given: 1 or 0, -1 when its value cannot be read.
 int GegebenLesen(const frmSudoku& form, int i) {
     const Zellwert& w = form.AusZelle(i).wert;
@@ -88,12 +86,19 @@ void PruefungBeenden(frmSudoku& form, const char* welche) {
     form.EinSudoku_Change(0);
 }
 
+
+Probierende ProbierenLaufen(frmSudoku& form, Suchweg weg) {
+    if (weg == Suchweg::Schnell)
+        if (std::optional<Probierende> ende = ProbierenSchnell(form)) return *ende;
+    return ProbierSchleife(form);
+}
+
 }  // namespace
 
-void Command6_Click(frmSudoku& form) {
+void Probieren(frmSudoku& form, Suchweg weg) {
     try {
         int32_t startzeit = LaufBeginnen(form);
-        switch (ProbierSchleife(form)) {
+        switch (ProbierenLaufen(form, weg)) {
             case Probierende::Loesung: LaufGeloest(form, startzeit); break;
             case Probierende::Fehlgeschlagen: LaufFehlgeschlagen(form); break;
             case Probierende::ErstePruefung: PruefungBeenden(form, "erster"); break;
@@ -105,3 +110,5 @@ void Command6_Click(frmSudoku& form) {
         LaufFehlgeschlagen(form);
     }
 }
+
+void Command6_Click(frmSudoku& form) { Probieren(form); }

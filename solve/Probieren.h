@@ -4,6 +4,10 @@
 // Givens are the cells whose right value is not 0 (a right "0" is free).
 #pragma once
 
+#include "Schnellweg.h"
+
 class frmSudoku;
 
+// One run; on a clean board the fast path stands in for the main loop, with the same end.
+void Probieren(frmSudoku& form, Suchweg weg = Suchweg::Schnell);
 void Command6_Click(frmSudoku& form);

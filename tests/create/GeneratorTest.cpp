@@ -147,7 +147,7 @@ TEST(Generator, AbgebrocheneOderGescheiterteSucheEndet) {
             if (schritte == 1) {
                 for (int i = 0; i < 81; ++i) rechtsBeimStart += e.form.AusText(i) + "|";
             }
-            if (schritte == 30 && ende == Ende::Abbruch) e.form.Klick(Knopf::cmdAbbruch);
+            if (schritte == 1 && ende == Ende::Abbruch) e.form.Klick(Knopf::cmdAbbruch);
             linksBeimEnde = LinksLesen(e.form);
         };
         e.form.Klick(Knopf::cmdErstellen);

@@ -38,7 +38,7 @@ TEST(Ausschlussverfahren, TestpuzzleWirdGeloest) {
 TEST(Ausschlussverfahren, AlleZellenGegeben) {
     Fenster f;
     PuzzleSetzen(f.form, kErstesGitter);
-    Command2_Click(f.form);
+    Ausschlussverfahren(f.form, Suchweg::Schritte);  // events at every iteration, givens included
     EXPECT_EQ(LinksLesen(f.form), kErstesGitter);
     EXPECT_EQ(f.form.lblZeit(), "Lösung nach: 00:00:00");
     EXPECT_EQ(f.plattform.ereignisAufrufe, 81);
@@ -52,7 +52,7 @@ TEST(Ausschlussverfahren, AbbrechenLaesstDieTeilfuellung) {
     f.plattform.beiEreignissen = [&](long n) {
         if (n == 100) cmdAbbruch_Click(f.form);
     };
-    Command2_Click(f.form);
+    Ausschlussverfahren(f.form, Suchweg::Schritte);  // interrupted mid-run
     EXPECT_EQ(f.plattform.ereignisAufrufe, 100);
     EXPECT_EQ(f.form.lblZeit(), "Lösung abgebrochen");
     EXPECT_FALSE(f.form.cmdAbbruchSichtbar());
@@ -111,7 +111,7 @@ TEST(Ausschlussverfahren, UeberlaufLinksIstFehlerhaft) {
         f.plattform.beiEreignissen = [&](long n) {
             if (n == 10) f.form.EinTextSetzen(70, "-1e10");
         };
-        Command2_Click(f.form);
+        Ausschlussverfahren(f.form, Suchweg::Schritte);  // interrupted mid-run
         EXPECT_EQ(f.form.lblZeit(), "Fehlerhafte Daten");
         EXPECT_EQ(f.plattform.ereignisAufrufe, 10);
     }
@@ -140,7 +140,7 @@ TEST(Ausschlussverfahren, GetippteZifferImLauf) {
     f.plattform.beiEreignissen = [&](long n) {
         if (n == 3) f.form.EinTextSetzen(0, "3");
     };
-    Command2_Click(f.form);
+    Ausschlussverfahren(f.form, Suchweg::Schritte);  // interrupted mid-run
     EXPECT_EQ(LinksLesen(f.form).substr(0, 9), "321456789");
     EXPECT_TRUE(AlleEinheitenGeloest(f.form)) << LinksLesen(f.form);
     EXPECT_EQ(f.form.lblZeit(), "Lösung nach: 00:00:00");
@@ -163,7 +163,7 @@ TEST(Ausschlussverfahren, ZweiterStartImLauf) {
             innenLabel = f.form.lblZeit();
         }
     };
-    Command2_Click(f.form);
+    Ausschlussverfahren(f.form, Suchweg::Schritte);  // a run long enough for a second start
     EXPECT_EQ(innenLabel, "Fehlerhafte Daten");
     EXPECT_EQ(LinksLesen(f.form), LinksLesen(ohne.form));
     EXPECT_EQ(f.form.lblZeit(), "Lösung nach: 00:00:00");

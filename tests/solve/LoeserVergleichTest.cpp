@@ -54,14 +54,14 @@ TEST(LoeserVergleich, BeideLoeserFindenDieErsteVervollstaendigung) {
             belegt = jetzt;
         };
         a.plattform.beiEreignissen = [&](long) { zaehlen(); };
-        Command2_Click(a.form);
+        Ausschlussverfahren(a.form, Suchweg::Schritte);  // the step engine, whose steps are counted
         zaehlen();
         EXPECT_EQ(LinksLesen(a.form), fall.loesung) << fall.puzzle;
         EXPECT_EQ(vorwaerts, fall.knoten) << fall.puzzle;
 
         Fenster p;
         PuzzleSetzen(p.form, fall.puzzle);
-        Command6_Click(p.form);
+        Probieren(p.form, Suchweg::Schritte);
         EXPECT_EQ(LinksLesen(p.form), fall.loesung) << fall.puzzle;
         EXPECT_EQ(p.form.lblZeit(), "Lösung nach: 00:00:00");
     }

@@ -55,7 +55,7 @@ TEST(Probieren, AngehaktesPruefenHaeltAn) {
     f.plattform.beiEreignissen = [&](long n) {
         if (n == 20) f.form.chkPruefenSetzen(1);
     };
-    Command6_Click(f.form);
+    Probieren(f.form, Suchweg::Schritte);  // a run long enough to be interrupted
     EXPECT_EQ(f.plattform.ereignisAufrufe, 20);
     EXPECT_EQ(f.form.lblZeit(), "");
     EXPECT_TRUE(f.form.cmdAbbruchSichtbar());
@@ -68,7 +68,7 @@ TEST(Probieren, Abbrechen) {
     f.plattform.beiEreignissen = [&](long n) {
         if (n == 30) cmdAbbruch_Click(f.form);
     };
-    Command6_Click(f.form);
+    Probieren(f.form, Suchweg::Schritte);  // a run long enough to be interrupted
     EXPECT_EQ(f.plattform.ereignisAufrufe, 30);
     EXPECT_EQ(f.form.lblZeit(), "Lösung abgebrochen");
     EXPECT_FALSE(f.form.cmdAbbruchSichtbar());
