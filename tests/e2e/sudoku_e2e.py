@@ -346,7 +346,7 @@ def journey_schliessen(s, data_dir, solver="Ausschluß"):
         message = protocol.event.ClientMessage(window=window, client_type=d.intern_atom("WM_PROTOCOLS"),
                                                data=(32, [delete, X.CurrentTime, 0, 0, 0]))
         window.send_event(message, event_mask=X.NoEventMask)
-        d.flush()
+        d.sync()  # wait until the server has the message: a flush and a quick disconnect can lose it
         t0 = time.monotonic()
     finally:
         d.close()
