@@ -1,7 +1,8 @@
 // The puzzle generator, step by step as the button runs it. Cells are addressed by
 // index 0..80; every left write runs the input check, so SudokuTest sees it at once.
 // A search that leaves the grid incomplete (cancelled or failed) ends the creation
-// after the label is cleared: there would be too few digits to blank.
+// after the label is cleared: there would be too few digits to blank. A top row
+// that the user made unsolvable while it was drawn ends the creation at once.
 #include "Generator.h"
 
 #include <cmath>
@@ -16,15 +17,31 @@ namespace {
 // Cell 80 is never drawn, so it stays a given of every puzzle.
 constexpr int kZiehbareZellen = 80;
 
+// Does row 1 repeat a digit outside cell i? Only a user typing into the row while it
+// is drawn can cause that, and no draw for cell i could ever resolve it.
+bool WiederholungAusserhalb(const frmSudoku& form, int i) {
+    unsigned gesehen = 0;
+    for (int k = 0; k < 9; ++k) {
+        int v = form.TabReihe()[TabIndex(1, k + 1)];
+        if (k == i || v == 0) continue;
+        if (gesehen & (1u << v)) return true;
+        gesehen |= 1u << v;
+    }
+    return false;
+}
+
 // Step 3: cells 0..8 get distinct digits; a digit that repeats in row 1 is drawn again.
-void ObereReiheFuellen(frmSudoku& form) {
+// False when the row can no longer be completed (see above): the creation stops there.
+bool ObereReiheFuellen(frmSudoku& form) {
     int i = 0;
     while (i <= 8) {
         form.plattform().EreignisseVerarbeiten();
+        if (WiederholungAusserhalb(form, i)) return false;
         int16_t d = ZifferAus(form.zufall.Ziehen());
         form.EinTextSetzen(i, std::to_string(d));
         if (SudokuTest(form, "R", 1) != kKonflikt) ++i;
     }
+    return true;
 }
 
 bool LinksVollstaendig(const frmSudoku& form) {
@@ -66,7 +83,7 @@ int16_t PositionAus(float r) {
 void cmdErstellen_Click(frmSudoku& form) {
     int16_t n = Entfernungen(form.lstStufe());
     cmdLeer_Click(form);
-    ObereReiheFuellen(form);
+    if (!ObereReiheFuellen(form)) return;
     cmdEinAus_Click(form);
     Ausschlussverfahren(form);
     form.cmdAbbruchZeigen(false);

@@ -171,3 +171,27 @@ TEST(Generator, AbgebrocheneOderGescheiterteSucheEndet) {
 }
 
 }  // namespace
+
+namespace {
+
+// Typing the same digit into two cells of the top row while it is drawn leaves no
+// digit for the cell being drawn: the creation stops instead of drawing for ever.
+TEST(Generator, GetippteWiederholungInDerOberenReiheHaeltAn) {
+    Fenster f;
+    EreignistabelleVerdrahten(f.form);
+    f.plattform.beiEreignissen = [&](long n) {
+        if (n == 2) {
+            f.form.EinTextSetzen(7, "5");
+            f.form.EinTextSetzen(8, "5");
+        }
+        if (n == 10'000) {
+            ADD_FAILURE() << "the creation kept drawing";
+            f.form.EinTextSetzen(8, "");  // let it finish
+        }
+    };
+    f.form.Klick(Knopf::cmdErstellen);
+    EXPECT_LT(f.plattform.ereignisAufrufe, 10);
+    for (int i = 0; i < 81; ++i) EXPECT_EQ(f.form.AusText(i), "") << i;  // nothing was copied or searched
+}
+
+}  // namespace
