@@ -99,7 +99,7 @@ void Ausschlussverfahren_hard(benchmark::State& state) {
     for (const auto& p : puzzles) {  // untimed: how many placements the budget buys
         Lauf lauf(p, kSuchBudget);
         lauf.plattform.zaehlen = true;
-        Ausschlussverfahren(lauf.form);
+        Ausschlussverfahren(lauf.form, Suchweg::Schritte);
         g_suchSchritte.push_back(lauf.plattform.vorwaerts);
         schritte += lauf.plattform.vorwaerts;
     }
@@ -108,7 +108,7 @@ void Ausschlussverfahren_hard(benchmark::State& state) {
         for (const auto& p : puzzles) {
             Lauf lauf(p, kSuchBudget);
             double start = CpuSekunden();
-            Ausschlussverfahren(lauf.form);
+            Ausschlussverfahren(lauf.form, Suchweg::Schritte);
             zeit += CpuSekunden() - start;
         }
     }
@@ -147,7 +147,7 @@ void Probieren_hard(benchmark::State& state) {
     long versuche = 0;
     for (const auto& p : puzzles) {  // untimed: the trials the budget buys, checked against the grid
         Lauf lauf(p, kProbierBudget);
-        Command6_Click(lauf.form);
+        Probieren(lauf.form, Suchweg::Schritte);
         MesslattenErgebnis e = ProbierenNachzaehlen(p, kProbierBudget - 1);
         if (e.gitter != lauf.Links()) {
             state.SkipWithError("replayed trials do not reach the solver's grid");
@@ -160,7 +160,7 @@ void Probieren_hard(benchmark::State& state) {
         for (const auto& p : puzzles) {
             Lauf lauf(p, kProbierBudget);
             double start = CpuSekunden();
-            Command6_Click(lauf.form);
+            Probieren(lauf.form, Suchweg::Schritte);
             zeit += CpuSekunden() - start;
         }
     }
