@@ -31,8 +31,10 @@ inline MesslattenErgebnis MesslatteSuchen(const std::string& puzzle, long budget
         masken[f.reihe] ^= bit, masken[f.spalte] ^= bit, masken[f.block] ^= bit;
     };
     for (int c = 0; c < 81; ++c) {
-        if (puzzle[c] >= '1' && puzzle[c] <= '9') umschalten(einheiten(c), gitter[c] = uint8_t(puzzle[c] - '0'));
-        else frei[n++] = einheiten(c);
+        if (puzzle[c] >= '1' && puzzle[c] <= '9')
+            umschalten(einheiten(c), gitter[c] = uint8_t(puzzle[c] - '0'));
+        else
+            frei[n++] = einheiten(c);
     }
     auto kandidaten = [&](const Freie& f) {
         return uint16_t(~(masken[f.reihe] | masken[f.spalte] | masken[f.block]) & 0x3FE);
@@ -40,8 +42,10 @@ inline MesslattenErgebnis MesslatteSuchen(const std::string& puzzle, long budget
     MesslattenErgebnis e;
     uint16_t rest[81];
     int k = 0;
-    if (n == 0) e.geloest = true;
-    else rest[0] = kandidaten(frei[0]);
+    if (n == 0)
+        e.geloest = true;
+    else
+        rest[0] = kandidaten(frei[0]);
     while (!e.geloest && e.schritte < budget) {
         const Freie& f = frei[k];
         if (gitter[f.zelle]) umschalten(f, gitter[f.zelle]);  // take back the digit of the last try here
@@ -54,8 +58,10 @@ inline MesslattenErgebnis MesslatteSuchen(const std::string& puzzle, long budget
         rest[k] &= uint16_t(rest[k] - 1);
         umschalten(f, gitter[f.zelle] = uint8_t(d));
         ++e.schritte;
-        if (++k == n) e.geloest = true;
-        else rest[k] = kandidaten(frei[k]);
+        if (++k == n)
+            e.geloest = true;
+        else
+            rest[k] = kandidaten(frei[k]);
     }
     for (int c = 0; c < 81; ++c) e.gitter.push_back(gitter[c] ? char('0' + gitter[c]) : '.');
     return e;

@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
     int n = 0;
     for (std::string zeile; std::getline(datei, zeile) && zeile.size() >= 81; ++n) {
         for (int i = 0; i < 81; ++i)
-            form.AusTextSetzen(i, zeile[i] >= '1' && zeile[i] <= '9' ? std::string(1, zeile[i]) : std::string());
+            form.AusTextSetzen(i,
+                               zeile[i] >= '1' && zeile[i] <= '9' ? std::string(1, zeile[i]) : std::string());
         fenster.Schaltflaeche(Knopf::cmdAusEin)->click();
         app.processEvents();
         QElapsedTimer uhr;

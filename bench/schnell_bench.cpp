@@ -42,8 +42,8 @@ void Ausschluss_general(benchmark::State& state) {
     Fenster f;
     for (auto _ : state)
         for (const std::string& p : puzzles) Loesen(f, p);
-    state.counters["puzzles/s"] =
-        benchmark::Counter(static_cast<double>(puzzles.size()) * state.iterations(), benchmark::Counter::kIsRate);
+    state.counters["puzzles/s"] = benchmark::Counter(static_cast<double>(puzzles.size()) * state.iterations(),
+                                                     benchmark::Counter::kIsRate);
 }
 BENCHMARK(Ausschluss_general)->Unit(benchmark::kMillisecond);
 
@@ -60,8 +60,8 @@ void Suche_general(benchmark::State& state) {
     Gitter g;
     for (auto _ : state)
         for (const Suchaufgabe& a : aufgaben) benchmark::DoNotOptimize(ErsteVervollstaendigung(a, g));
-    state.counters["puzzles/s"] =
-        benchmark::Counter(static_cast<double>(aufgaben.size()) * state.iterations(), benchmark::Counter::kIsRate);
+    state.counters["puzzles/s"] = benchmark::Counter(
+        static_cast<double>(aufgaben.size()) * state.iterations(), benchmark::Counter::kIsRate);
 }
 BENCHMARK(Suche_general)->Unit(benchmark::kMillisecond);
 

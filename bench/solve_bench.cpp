@@ -7,8 +7,8 @@
 //   build-solve/bench/solve_bench [--benchmark_filter=...]
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr long kSuchBudget = 400'000;    // event processings per puzzle, candidate search
+constexpr long kSuchBudget = 400'000;     // event processings per puzzle, candidate search
 constexpr long kProbierBudget = 100'000;  // event processings per puzzle, trial solver
 
 std::vector<std::string> Puzzles() {
@@ -34,7 +34,7 @@ std::vector<std::string> Puzzles() {
 // Presses "Abbrechen" at the budget-th event processing. When asked, it also
 // counts forward placements: the only step that fills one more left cell.
 class BenchPlattform : public Plattform {
-public:
+   public:
     frmSudoku* form = nullptr;
     long budget = 0, aufrufe = 0;
     bool zaehlen = false;
@@ -83,7 +83,7 @@ struct Lauf {
 };
 
 double g_suche = 0, g_messlatte = 0, g_probieren = 0;  // rates for the summary
-std::vector<long> g_suchSchritte;                     // forward placements per puzzle within the budget
+std::vector<long> g_suchSchritte;                      // forward placements per puzzle within the budget
 
 // CPU time of this thread, so that other load on the machine does not count.
 double CpuSekunden() {
@@ -193,8 +193,9 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     if (g_suche > 0 && g_messlatte > 0)
-        std::printf("\nAusschluss %.1f M vorwaerts/s, Messlatte %.1f M vorwaerts/s: Messlatte %.1fx schneller\n",
-                    g_suche / 1e6, g_messlatte / 1e6, g_messlatte / g_suche);
+        std::printf(
+            "\nAusschluss %.1f M vorwaerts/s, Messlatte %.1f M vorwaerts/s: Messlatte %.1fx schneller\n",
+            g_suche / 1e6, g_messlatte / 1e6, g_messlatte / g_suche);
     if (g_probieren > 0) std::printf("Probieren %.1f M Versuche/s\n", g_probieren / 1e6);
     benchmark::Shutdown();
     return 0;

@@ -7,10 +7,14 @@
 
 int16_t SudokuTest(const frmSudoku& form, std::string_view Feldtyp, const int16_t& Position) {
     const Einheitentabelle* tabelle;
-    if (Feldtyp == "R") tabelle = &form.TabReihe();
-    else if (Feldtyp == "S") tabelle = &form.TabSpalte();
-    else if (Feldtyp == "F") tabelle = &form.TabFeld();
-    else return kUnvollstaendig;
+    if (Feldtyp == "R")
+        tabelle = &form.TabReihe();
+    else if (Feldtyp == "S")
+        tabelle = &form.TabSpalte();
+    else if (Feldtyp == "F")
+        tabelle = &form.TabFeld();
+    else
+        return kUnvollstaendig;
     if (Position < 0 || Position > 9) return kUnvollstaendig;
 
     unsigned gesehen = 0;  // bit v set: value v seen
@@ -25,8 +29,11 @@ int16_t SudokuTest(const frmSudoku& form, std::string_view Feldtyp, const int16_
 
 uint32_t SudokuFarbe(const frmSudoku& form, std::string_view Feldtyp, const int16_t& Position) {
     switch (SudokuTest(form, Feldtyp, Position)) {
-        case kKonflikt: return kRot;
-        case kGeloest: return kGruen;
-        default: return kGelb;
+        case kKonflikt:
+            return kRot;
+        case kGeloest:
+            return kGruen;
+        default:
+            return kGelb;
     }
 }

@@ -27,7 +27,7 @@ struct DateiDialogAuftrag {
 };
 
 class Plattform {
-public:
+   public:
     virtual ~Plattform() = default;
 
     // Runs the reactions of all waiting window events, then returns. Called once per

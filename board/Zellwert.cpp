@@ -24,10 +24,14 @@ double PraefixZahl(std::string_view s, int basis) {
     double zahl = 0;
     for (char c : s) {
         int ziffer;
-        if (Ziffer(c)) ziffer = c - '0';
-        else if (basis == 16 && c >= 'a' && c <= 'f') ziffer = c - 'a' + 10;
-        else if (basis == 16 && c >= 'A' && c <= 'F') ziffer = c - 'A' + 10;
-        else break;
+        if (Ziffer(c))
+            ziffer = c - '0';
+        else if (basis == 16 && c >= 'a' && c <= 'f')
+            ziffer = c - 'a' + 10;
+        else if (basis == 16 && c >= 'A' && c <= 'F')
+            ziffer = c - 'A' + 10;
+        else
+            break;
         if (ziffer >= basis) break;
         zahl = zahl * basis + ziffer;
     }
@@ -75,8 +79,8 @@ double DezimalZahl(std::string_view s) {
         size_t punktPos = std::min(mantisse.find('.'), mantisse.size());
         size_t erste = mantisse.find_first_of("123456789");
         long stellen = erste == std::string::npos ? 0
-                       : erste < punktPos        ? static_cast<long>(punktPos - erste)
-                                                 : -static_cast<long>(erste - punktPos - 1);
+                       : erste < punktPos         ? static_cast<long>(punktPos - erste)
+                                                  : -static_cast<long>(erste - punktPos - 1);
         zahl = stellen + exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     }
     return negativ ? -zahl : zahl;

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 class Zufall {
-public:
+   public:
     static constexpr uint32_t kStartzustand = 0x2545F491u;
 
     // The next draw: 0 <= r < 1, in steps of 2^-24.
@@ -21,6 +21,6 @@ public:
     void ZustandSetzen(uint32_t zustand) { zustand_ = zustand ? zustand : kStartzustand; }
     uint32_t Zustand() const { return zustand_; }
 
-private:
+   private:
     uint32_t zustand_ = kStartzustand;
 };

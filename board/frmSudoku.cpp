@@ -15,9 +15,7 @@
 
 namespace {
 // What a cell contributes to the unit tables: its value when it is a digit, else 0.
-int16_t Tabellenwert(const Zellwert& w) {
-    return (!w.ueberlauf && w.wert >= 0 && w.wert <= 9) ? w.wert : 0;
-}
+int16_t Tabellenwert(const Zellwert& w) { return (!w.ueberlauf && w.wert >= 0 && w.wert <= 9) ? w.wert : 0; }
 
 // Where each cell stands in the three tables, worked out once: a write is on the solvers' hot path.
 struct Tabellenplatz {
@@ -27,7 +25,8 @@ constexpr std::array<Tabellenplatz, 81> TabellenplaetzeBauen() {
     std::array<Tabellenplatz, 81> plaetze{};
     for (int i = 0; i < 81; ++i) {
         int reihe = i / 9 + 1, spalte = i % 9 + 1;
-        plaetze[i] = {static_cast<uint8_t>(TabIndex(reihe, spalte)), static_cast<uint8_t>(TabIndex(spalte, reihe)),
+        plaetze[i] = {static_cast<uint8_t>(TabIndex(reihe, spalte)),
+                      static_cast<uint8_t>(TabIndex(spalte, reihe)),
                       static_cast<uint8_t>(TabIndex(BlockVon(i), SlotVon(i)))};
     }
     return plaetze;
@@ -121,8 +120,10 @@ void frmSudoku::EinSudoku_Change(int16_t /*Index*/) {
     for (int i = 0; i < 81; ++i)
         if (ein_[i].wert.zahl > 9) EinTextSetzen(i, "");
     for (int i = 0; i < 81; ++i) TabellenEintragen(i);
-    if (chkPruefen_ == 1) AmpelnSetzen();
-    else ampelnAktuell_ = false;
+    if (chkPruefen_ == 1)
+        AmpelnSetzen();
+    else
+        ampelnAktuell_ = false;
 }
 
 void frmSudoku::TabellenEintragen(int i) {

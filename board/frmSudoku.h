@@ -49,7 +49,7 @@ using Einheitentabelle = std::array<int16_t, 100>;
 constexpr int TabIndex(int u, int k) { return k * 10 + u; }
 
 class frmSudoku {
-public:
+   public:
     explicit frmSudoku(Plattform& plattform);
     frmSudoku(const frmSudoku&) = delete;
     frmSudoku& operator=(const frmSudoku&) = delete;
@@ -120,7 +120,7 @@ public:
     // Grows with every visible change, so a view can skip mirroring an unchanged model.
     uint64_t Stand() const { return stand_; }
 
-private:
+   private:
     void Eingabetest(int i);
     void TabellenEintragen(int i);
     void AmpelnSetzen();

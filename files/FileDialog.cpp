@@ -71,7 +71,9 @@ void FileDialog::Class_Initialize() {
     }
 }
 
-void FileDialog::DefaultExt(const std::string& strAktDefaultExt) { strDefaultExt = strAktDefaultExt + strNull; }
+void FileDialog::DefaultExt(const std::string& strAktDefaultExt) {
+    strDefaultExt = strAktDefaultExt + strNull;
+}
 void FileDialog::DefaultFileName(const std::string& strAktDefaultFile) { strDefaultFile = strAktDefaultFile; }
 void FileDialog::DialogTitle(const std::string& Title) { strTitle = Title + strNull; }
 std::string FileDialog::FileName() const { return strFileName; }

@@ -10,7 +10,7 @@
 class Plattform;
 
 class FileDialog {
-public:
+   public:
     // Runs Class_Initialize; a folder that cannot be read is reported, never thrown.
     explicit FileDialog(Plattform& plattform);
 
@@ -37,11 +37,11 @@ public:
     std::string ShowOpen(int64_t hWndApplication);
     std::string ShowSave(int64_t hWndApplication);
 
-    static constexpr int kPufferLaenge = 512;           // characters of strFileName before a show
-    static constexpr int32_t kOeffnenFlags = 6145;      // file and folder must exist, read-only box ticked
-    static constexpr int32_t kSpeichernFlags = 2054;    // folder must exist, no read-only box, ask to overwrite
+    static constexpr int kPufferLaenge = 512;         // characters of strFileName before a show
+    static constexpr int32_t kOeffnenFlags = 6145;    // file and folder must exist, read-only box ticked
+    static constexpr int32_t kSpeichernFlags = 2054;  // folder must exist, no read-only box, ask to overwrite
 
-private:
+   private:
     friend struct FileDialogEinblick;  // the tests' view of the members
 
     struct Aktion;
@@ -58,7 +58,7 @@ private:
     std::string strDefaultExt;
     std::string strDefaultFile;
     std::string strInitDir;
-    std::array<std::string, 6> strFilterText;    // index n belongs to pair n; 0 is unused
+    std::array<std::string, 6> strFilterText;  // index n belongs to pair n; 0 is unused
     std::array<std::string, 6> strFilterSuffix;
     std::string strFileName;
     std::string strNull;

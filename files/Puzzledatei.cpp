@@ -76,7 +76,8 @@ void cmdSpeichern_Click(frmSudoku& form) {
     if (pfad.empty()) return;
     std::array<int16_t, 81> werte;
     for (int k = 0; k < 81; ++k) werte[k] = form.AusWert(k);  // a value beyond 16 bits reads as 0
-    if (auto fehler = AtomicWriteFile(pfad, PuzzleSchreiben(werte))) Melden(form, "gespeichert", pfad, *fehler);
+    if (auto fehler = AtomicWriteFile(pfad, PuzzleSchreiben(werte)))
+        Melden(form, "gespeichert", pfad, *fehler);
 }
 
 void cmdLaden_Click(frmSudoku& form) {

@@ -39,8 +39,10 @@ std::optional<std::array<std::string, 81>> RasterLesen(const std::vector<std::st
     int i = 0;
     for (const std::string& reihe : reihen) {
         for (char c : reihe) {
-            if (c >= '1' && c <= '9') texte[i] = std::string(1, c);
-            else if (c != '.' && c != '0') return std::nullopt;
+            if (c >= '1' && c <= '9')
+                texte[i] = std::string(1, c);
+            else if (c != '.' && c != '0')
+                return std::nullopt;
             ++i;
         }
     }

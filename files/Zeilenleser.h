@@ -12,14 +12,14 @@
 using Bytequelle = std::function<long(char* puffer, std::size_t max)>;
 
 class Zeilenleser {
-public:
+   public:
     Zeilenleser(Bytequelle quelle, std::size_t kappung);
 
     // The next line, cut to the cap; false at the end of the bytes or on a read error.
     bool NaechsteZeile(std::string& zeile);
     bool Lesefehler() const { return fehler_; }
 
-private:
+   private:
     bool Verfuegbar();
     bool Fuellen();
 

@@ -13,13 +13,14 @@
 #include "Plattform.h"
 
 class FuzzPlattform : public Plattform {
-public:
+   public:
     std::function<void()> beiEreignissen;
     std::optional<std::string> dialogAntwort;
     int meldungen = 0;
 
     FuzzPlattform() {
-        ordner_ = (std::filesystem::temp_directory_path() / ("sudoku_fuzz_" + std::to_string(getpid()))).string();
+        ordner_ =
+            (std::filesystem::temp_directory_path() / ("sudoku_fuzz_" + std::to_string(getpid()))).string();
         std::filesystem::create_directories(ordner_);
     }
     const std::string& Ordner() const { return ordner_; }
@@ -36,6 +37,6 @@ public:
     std::optional<std::string> DateiDialog(const DateiDialogAuftrag&) override { return dialogAntwort; }
     bool DokumentOeffnen(std::string_view) override { return true; }
 
-private:
+   private:
     std::string ordner_;
 };

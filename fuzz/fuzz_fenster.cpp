@@ -18,18 +18,18 @@ namespace {
 constexpr long kSchrittBudget = 3000;  // event processings per top-level action
 
 class Eingabe {
-public:
+   public:
     Eingabe(const uint8_t* d, size_t n) : d_(d), n_(n) {}
     bool leer() const { return pos_ >= n_; }
     uint8_t byte() { return pos_ < n_ ? d_[pos_++] : 0; }
 
-private:
+   private:
     const uint8_t* d_;
     size_t n_, pos_ = 0;
 };
 
-const char* const kBausteine[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", ".", "-", "+",
-                                  "e", "E", "&H", "&O", " ", "\t", "a", "ä", "9.2", "12", "1e999"};
+const char* const kBausteine[] = {"1", "2", "3", "4",  "5",  "6", "7",  "8", "9", "0",   ".",  "-",
+                                  "+", "e", "E", "&H", "&O", " ", "\t", "a", "ä", "9.2", "12", "1e999"};
 
 std::string Text(Eingabe& ein) {
     std::string t;
@@ -87,7 +87,8 @@ struct Lauf {
             bool warVerschachtelt = verschachtelt;
             verschachtelt = false;
             form.Klick(knopf);
-            bool kopie = knopf == Knopf::cmdEinAus || knopf == Knopf::cmdAusEin || knopf == Knopf::cmdTestdaten;
+            bool kopie =
+                knopf == Knopf::cmdEinAus || knopf == Knopf::cmdAusEin || knopf == Knopf::cmdTestdaten;
             if (kopie && !verschachtelt && tiefe == 0) FarbenFolgenRechts(form);
             if (knopf == Knopf::Command2 && !verschachtelt && tiefe == 0) Pruefen(!form.cmdAbbruchSichtbar());
             verschachtelt = verschachtelt || warVerschachtelt;

@@ -36,7 +36,7 @@ QStringList NamensFilter(const std::string& liste) {
 
 // Refuses a choice the flags forbid, as the common dialogs do, and stays open.
 class Dateiwahl : public QFileDialog {
-public:
+   public:
     Dateiwahl(QWidget* besitzer, const DateiDialogAuftrag& a) : QFileDialog(besitzer), flags_(a.flags) {}
 
     void accept() override {
@@ -45,7 +45,7 @@ public:
         QFileDialog::accept();
     }
 
-private:
+   private:
     bool Erlaubt(const QFileInfo& datei) {
         if (datei.isDir()) return true;  // the dialog changes into it
         if ((flags_ & kOrdnerMussExistieren) && !datei.dir().exists())

@@ -13,7 +13,7 @@
 class QWidget;
 
 class QtPlattform : public Plattform {
-public:
+   public:
     explicit QtPlattform(int scheibeMs = 15);
 
     // The main window (owner of dialogs and message boxes) and what to run before
@@ -34,7 +34,7 @@ public:
     std::optional<std::string> DateiDialog(const DateiDialogAuftrag& auftrag) override;
     bool DokumentOeffnen(std::string_view pfad) override;
 
-private:
+   private:
     static constexpr unsigned kUhrAlle = 16;  // a power of two
     QElapsedTimer scheibe_;
     int scheibeMs_;

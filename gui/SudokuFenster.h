@@ -20,7 +20,7 @@ class QPushButton;
 class QtPlattform;
 
 class SudokuFenster : public QWidget {
-public:
+   public:
     // Builds the window, hooks it into the platform, runs the load reaction and
     // shows the model's state. The model and the platform outlive the window.
     SudokuFenster(frmSudoku& form, QtPlattform& plattform);
@@ -37,11 +37,11 @@ public:
     QLabel* lblZeit() const { return lblZeit_; }
     QLabel* Label1() const { return label1_; }
 
-protected:
+   protected:
     void paintEvent(QPaintEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
 
-private:
+   private:
     void GitterBauen();
     void KnoepfeBauen();
     void AndereBauen();

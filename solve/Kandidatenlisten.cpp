@@ -86,9 +86,9 @@ void AusschlussTesten(frmSudoku& form) {
             form.plattform().Meldung("Die Datei \"" + pfad + "\" konnte nicht geschrieben werden: " + *grund,
                                      "Sudoku", MeldungsSymbol::Fehler);
     } catch (const std::exception& fehler) {
-        form.plattform().Meldung(std::string("Die Kandidatenliste konnte nicht geschrieben werden: ") +
-                                     fehler.what(),
-                                 "Sudoku", MeldungsSymbol::Fehler);
+        form.plattform().Meldung(
+            std::string("Die Kandidatenliste konnte nicht geschrieben werden: ") + fehler.what(), "Sudoku",
+            MeldungsSymbol::Fehler);
     }
 }
 

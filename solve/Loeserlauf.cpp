@@ -35,9 +35,14 @@ void LaufFehlgeschlagen(frmSudoku& form) {
 
 void LaufBeenden(frmSudoku& form, Laufende ende, int32_t startzeit) {
     switch (ende) {
-        case Laufende::Geloest: LaufGeloest(form, startzeit); break;
-        case Laufende::Fehlgeschlagen: LaufFehlgeschlagen(form); break;
-        case Laufende::Abgebrochen: break;
+        case Laufende::Geloest:
+            LaufGeloest(form, startzeit);
+            break;
+        case Laufende::Fehlgeschlagen:
+            LaufFehlgeschlagen(form);
+            break;
+        case Laufende::Abgebrochen:
+            break;
     }
 }
 

@@ -86,7 +86,6 @@ void PruefungBeenden(frmSudoku& form, const char* welche) {
     form.EinSudoku_Change(0);
 }
 
-
 Probierende ProbierenLaufen(frmSudoku& form, Suchweg weg) {
     if (weg == Suchweg::Schnell)
         if (std::optional<Probierende> ende = ProbierenSchnell(form)) return *ende;
@@ -99,12 +98,21 @@ void Probieren(frmSudoku& form, Suchweg weg) {
     try {
         int32_t startzeit = LaufBeginnen(form);
         switch (ProbierenLaufen(form, weg)) {
-            case Probierende::Loesung: LaufGeloest(form, startzeit); break;
-            case Probierende::Fehlgeschlagen: LaufFehlgeschlagen(form); break;
-            case Probierende::ErstePruefung: PruefungBeenden(form, "erster"); break;
-            case Probierende::ZweitePruefung: PruefungBeenden(form, "zweiter"); break;
+            case Probierende::Loesung:
+                LaufGeloest(form, startzeit);
+                break;
+            case Probierende::Fehlgeschlagen:
+                LaufFehlgeschlagen(form);
+                break;
+            case Probierende::ErstePruefung:
+                PruefungBeenden(form, "erster");
+                break;
+            case Probierende::ZweitePruefung:
+                PruefungBeenden(form, "zweiter");
+                break;
             case Probierende::Abgebrochen:
-            case Probierende::PruefenGesetzt: break;
+            case Probierende::PruefenGesetzt:
+                break;
         }
     } catch (...) {
         LaufFehlgeschlagen(form);

@@ -18,7 +18,8 @@ struct Tabellen {
     Tabellen() {
         for (int i = 0; i < 81; ++i) {
             int r = i / 9, s = i % 9, b = (r / 3) * 3 + s / 3;
-            einheitenDer[i] = {static_cast<uint8_t>(r), static_cast<uint8_t>(9 + s), static_cast<uint8_t>(18 + b)};
+            einheitenDer[i] = {static_cast<uint8_t>(r), static_cast<uint8_t>(9 + s),
+                               static_cast<uint8_t>(18 + b)};
         }
         std::array<int, 27> fuellstand{};
         for (int i = 0; i < 81; ++i)
@@ -54,7 +55,10 @@ Vorbereitung Vorbereiten(const Suchaufgabe& a) {
     std::array<int, 27> freie{};
     for (int e = 0; e < 27; ++e)
         for (uint8_t i : kTab.einheit[e]) {
-            if (a.frei[i]) { ++freie[e]; continue; }
+            if (a.frei[i]) {
+                ++freie[e];
+                continue;
+            }
             int d = a.ziffer[i];
             if (d < 1 || d > 9) continue;
             wiederholung[e] = wiederholung[e] || (fest[e] & Bit(d));
@@ -80,7 +84,7 @@ struct Stand {
 };
 
 class Suche {
-public:
+   public:
     Suche(const Suchaufgabe& a, const Vorbereitung& v) : aufgabe_(a), vollstaendig_(v.vollstaendig) {}
 
     bool Setzen(Stand& s, int zelle, int d) {
@@ -217,7 +221,8 @@ public:
 
     static bool Erweitern(const Stand& s, const std::array<uint8_t, 9>& zellen, int k, uint16_t& besucht,
                           std::array<int8_t, 9>& zelleDerZiffer) {
-        for (uint16_t m = s.maske[zellen[k]] & static_cast<uint16_t>(~besucht); m; m &= static_cast<uint16_t>(m - 1)) {
+        for (uint16_t m = s.maske[zellen[k]] & static_cast<uint16_t>(~besucht); m;
+             m &= static_cast<uint16_t>(m - 1)) {
             int d = std::countr_zero(m);
             besucht |= static_cast<uint16_t>(1u << d);
             if (zelleDerZiffer[d] < 0 || Erweitern(s, zellen, zelleDerZiffer[d], besucht, zelleDerZiffer)) {
@@ -243,7 +248,7 @@ public:
         return false;
     }
 
-private:
+   private:
     const Suchaufgabe& aufgabe_;
     std::array<bool, 27> vollstaendig_;
 };

@@ -19,7 +19,14 @@ enum class Suchweg { Schnell, Schritte };
 std::optional<Laufende> AusschlussSchnell(frmSudoku& form);
 
 // The trial solver's ends on a clean board.
-enum class Probierende { Loesung, Abgebrochen, Fehlgeschlagen, ErstePruefung, ZweitePruefung, PruefenGesetzt };
+enum class Probierende {
+    Loesung,
+    Abgebrochen,
+    Fehlgeschlagen,
+    ErstePruefung,
+    ZweitePruefung,
+    PruefenGesetzt
+};
 
 // A solution: the same first completion. No solution: every free cell stays
 // empty, and the first check ends the run when cell 0 is free, else the second.

@@ -1,6 +1,5 @@
 // The text converter and the atomic file writer that every file and the page use.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,7 +16,7 @@ TEST(TextEncoding, UmlauteUndSonderzeichen) {
     EXPECT_EQ(Utf8ToWindows1252("Lösung nach: "), "L\xF6sung nach: ");
     EXPECT_EQ(Utf8ToWindows1252("Ausschluß €"), "Ausschlu\xDF \x80");
     EXPECT_EQ(Utf8ToWindows1252("\xE2\x98\x83"), "?");  // a snowman has no byte
-    EXPECT_EQ(Utf8ToWindows1252("a\xFF"), "a?");         // broken UTF-8 does not crash
+    EXPECT_EQ(Utf8ToWindows1252("a\xFF"), "a?");        // broken UTF-8 does not crash
     EXPECT_EQ(Windows1252ToUtf8("L\xF6sung \x80"), "Lösung €");
     for (int b = 0; b < 256; ++b) {
         std::string byte(1, static_cast<char>(b));

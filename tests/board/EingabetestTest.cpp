@@ -46,7 +46,10 @@ TEST(Zelloperationen, SchreibenUndLesen) {
     ZelleSetzenAus(f.form, 9, 9, -3);
     EXPECT_EQ(f.form.AusText(80), "-3");
     EXPECT_EQ(ZelleLesenAus(f.form, 9, 9), -3);
-    struct { const char* text; int16_t wert; } faelle[] = {{"", 0}, {"2.5", 2}, {"3.5", 4}, {"7x", 7}, {"x7", 0}};
+    struct {
+        const char* text;
+        int16_t wert;
+    } faelle[] = {{"", 0}, {"2.5", 2}, {"3.5", 4}, {"7x", 7}, {"x7", 0}};
     for (auto fall : faelle) {
         f.form.EinTextSetzen(40, fall.text);
         EXPECT_EQ(ZelleLesenEin(f.form, 5, 5), fall.wert) << fall.text;
@@ -55,10 +58,12 @@ TEST(Zelloperationen, SchreibenUndLesen) {
 
 // A unit written into row 1 (cells 0..8), read back through SudokuTest and SudokuFarbe.
 TEST(SudokuTest, EinheitenTabelle) {
-    struct { const char* reihe; int16_t ergebnis; } faelle[] = {
-        {".........", kUnvollstaendig}, {"5.......5", kKonflikt},   {"987654321", kGeloest},
-        {"12345678.", kUnvollstaendig}, {"123456788", kKonflikt},   {"123...456", kUnvollstaendig},
-        {"1.1......", kKonflikt}};
+    struct {
+        const char* reihe;
+        int16_t ergebnis;
+    } faelle[] = {{".........", kUnvollstaendig}, {"5.......5", kKonflikt}, {"987654321", kGeloest},
+                  {"12345678.", kUnvollstaendig}, {"123456788", kKonflikt}, {"123...456", kUnvollstaendig},
+                  {"1.1......", kKonflikt}};
     for (auto fall : faelle) {
         Fenster f;
         for (int k = 0; k < 9; ++k)
@@ -85,12 +90,15 @@ TEST(Einheitentabellen, FlachesLayout) {
 
 // What typing leaves in a cell, and what the tables see of it.
 TEST(Eingabetest, EntferntZahlenUeberNeun) {
-    struct { const char* text; const char* bleibt; int16_t tabelle; } faelle[] = {
-        {"12", "", 0},     {"9.2", "", 0},       {"9", "9", 9},     {"9.", "9.", 9},
-        {"9.0", "9.0", 9}, {"2.5", "2.5", 2},    {"3.5", "3.5", 4}, {"8.6", "8.6", 9},
-        {"0", "0", 0},     {"abc", "abc", 0},    {"1e999", "", 0},  {"&HFFFFFFFF", "", 0},
-        {"-3", "-3", 0},   {"-0.6", "-0.6", 0},  {"-1e999", "-1e999", 0}, {"ä", "ä", 0},
-        {"1 2", "", 0}};
+    struct {
+        const char* text;
+        const char* bleibt;
+        int16_t tabelle;
+    } faelle[] = {{"12", "", 0},     {"9.2", "", 0},      {"9", "9", 9},           {"9.", "9.", 9},
+                  {"9.0", "9.0", 9}, {"2.5", "2.5", 2},   {"3.5", "3.5", 4},       {"8.6", "8.6", 9},
+                  {"0", "0", 0},     {"abc", "abc", 0},   {"1e999", "", 0},        {"&HFFFFFFFF", "", 0},
+                  {"-3", "-3", 0},   {"-0.6", "-0.6", 0}, {"-1e999", "-1e999", 0}, {"ä", "ä", 0},
+                  {"1 2", "", 0}};
     for (auto fall : faelle) {
         Fenster f;
         f.form.EinTextSetzen(0, fall.text);

@@ -24,18 +24,18 @@ TEST_P(ZellwertTabelle, LiestDenText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Regel, ZellwertTabelle,
-    ::testing::Values(
-        Fall{"", 0}, Fall{"7", 7}, Fall{" 7", 7}, Fall{"7x", 7}, Fall{"x7", 0}, Fall{"1 2", 12},
-        Fall{"1\t2\n3", 123}, Fall{"0.6", 1}, Fall{".6", 1}, Fall{"2.5", 2}, Fall{"3.5", 4},
-        Fall{"-0.5", 0}, Fall{"-2.5", -2}, Fall{"2,5", 2}, Fall{"1E1", 10}, Fall{"1e1", 10},
-        Fall{"1E", 1}, Fall{"1E+", 1}, Fall{"2.5E-1", 0}, Fall{"-3", -3}, Fall{"+4", 4},
-        Fall{"1.2.3", 1}, Fall{".", 0}, Fall{"-", 0}, Fall{"&H1F", 31}, Fall{"&h1f", 31},
-        Fall{"&O17", 15}, Fall{"&O9", 0}, Fall{"&H", 0}, Fall{"abc", 0}, Fall{" 5 ", 5},
-        Fall{"8.6", 9}, Fall{"-0.6", -1}, Fall{"32767", 32767}, Fall{"-32768", -32768},
-        Fall{"32767.4", 32767}, Fall{"32767.5", 0, true}, Fall{"-32768.5", -32768},
-        Fall{"-32769", 0, true}, Fall{"1e999", 0, true}, Fall{"-1e999", 0, true},
-        Fall{"1e-999", 0}, Fall{"&HFFFFFFFF", 0, true}, Fall{"\r5", 0}, Fall{"ä", 0},
-        Fall{std::string(10000, '9'), 0, true}, Fall{"0." + std::string(5000, '0') + "1", 0}, Fall{"0." + std::string(400, '0') + "1e500", 0, true}));
+    ::testing::Values(Fall{"", 0}, Fall{"7", 7}, Fall{" 7", 7}, Fall{"7x", 7}, Fall{"x7", 0}, Fall{"1 2", 12},
+                      Fall{"1\t2\n3", 123}, Fall{"0.6", 1}, Fall{".6", 1}, Fall{"2.5", 2}, Fall{"3.5", 4},
+                      Fall{"-0.5", 0}, Fall{"-2.5", -2}, Fall{"2,5", 2}, Fall{"1E1", 10}, Fall{"1e1", 10},
+                      Fall{"1E", 1}, Fall{"1E+", 1}, Fall{"2.5E-1", 0}, Fall{"-3", -3}, Fall{"+4", 4},
+                      Fall{"1.2.3", 1}, Fall{".", 0}, Fall{"-", 0}, Fall{"&H1F", 31}, Fall{"&h1f", 31},
+                      Fall{"&O17", 15}, Fall{"&O9", 0}, Fall{"&H", 0}, Fall{"abc", 0}, Fall{" 5 ", 5},
+                      Fall{"8.6", 9}, Fall{"-0.6", -1}, Fall{"32767", 32767}, Fall{"-32768", -32768},
+                      Fall{"32767.4", 32767}, Fall{"32767.5", 0, true}, Fall{"-32768.5", -32768},
+                      Fall{"-32769", 0, true}, Fall{"1e999", 0, true}, Fall{"-1e999", 0, true},
+                      Fall{"1e-999", 0}, Fall{"&HFFFFFFFF", 0, true}, Fall{"\r5", 0}, Fall{"ä", 0},
+                      Fall{std::string(10000, '9'), 0, true}, Fall{"0." + std::string(5000, '0') + "1", 0},
+                      Fall{"0." + std::string(400, '0') + "1e500", 0, true}));
 
 TEST(Zellwert, ZahlVorDemRundenBleibtFuerDenEntfernungstest) {
     EXPECT_DOUBLE_EQ(ZellwertLesen("9.2").zahl, 9.2);

@@ -12,9 +12,11 @@ constexpr const char* kTestpuzzle =
 
 // What a right text leaves in the left cell after "<--", and the colour it gets.
 TEST(Brettbefehle, RueckkopieFaerbtNachDemRechtenWert) {
-    struct { const char* text; bool gegeben; } faelle[] = {
-        {"0", false}, {"0.4", false}, {"abc", false}, {"0.5", false}, {"", false},
-        {"0.6", true}, {"1.5", true}, {"2.5", true}, {"-3", false}, {"99999", false}};
+    struct {
+        const char* text;
+        bool gegeben;
+    } faelle[] = {{"0", false},  {"0.4", false}, {"abc", false}, {"0.5", false}, {"", false},
+                  {"0.6", true}, {"1.5", true},  {"2.5", true},  {"-3", false},  {"99999", false}};
     Fenster f;
     for (auto fall : faelle) {
         f.form.AusTextSetzen(4, fall.text);

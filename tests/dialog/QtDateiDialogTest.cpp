@@ -67,7 +67,8 @@ TEST(QtDateiDialog, SpeichernHaengtDieEndungAn) {
     EXPECT_EQ(*pfad, QDir(ordner.path()).filePath("meinpuzzle.sud").toStdString());
     EXPECT_EQ(titel.toStdString(), "Sudoku");
     // Qt itself shows "*.*" as "*", so files without a dot stay visible.
-    EXPECT_EQ(filter.join(" | ").toStdString(), "SUD-Dateien (*.sud) | Text-Dateien (*.txt) | Alle Dateien (*)");
+    EXPECT_EQ(filter.join(" | ").toStdString(),
+              "SUD-Dateien (*.sud) | Text-Dateien (*.txt) | Alle Dateien (*)");
     EXPECT_EQ(filterAuswahl.toStdString(), "SUD-Dateien (*.sud)");
     EXPECT_EQ(start.toStdString(), QDir(ordner.path()).absolutePath().toStdString());
 }

@@ -1,7 +1,6 @@
 // The page as a real browser sees it: Debian's headless Chromium loads the file
 // and dumps its DOM, which must hold 81 table cells with exactly the givens bold.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdio>

@@ -1,7 +1,6 @@
 // The export click: the file in the program folder, replaced on every export,
 // handed to the viewer; a folder that cannot be written is reported instead.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cerrno>

@@ -49,10 +49,14 @@ TEST(FileDialog, FilterlisteUndErsteAuswahl) {
          },
          "A\0*.a\0E\0*.e\0\0\0"s},
         {"freier Filter vor Paar 1",
-         [](FileDialog& d) { d.Filter("Text-Dateien\0*.txt"s), d.Filter1Text("SUD-Dateien"), d.Filter1Suffix("*.sud"); },
+         [](FileDialog& d) {
+             d.Filter("Text-Dateien\0*.txt"s), d.Filter1Text("SUD-Dateien"), d.Filter1Suffix("*.sud");
+         },
          "Text-Dateien\0*.txt\0SUD-Dateien\0*.sud\0\0\0"s},
         {"freier Filter mit zwei NUL",
-         [](FileDialog& d) { d.Filter("Text-Dateien\0*.txt\0\0"s), d.Filter1Text("SUD-Dateien"), d.Filter1Suffix("*.sud"); },
+         [](FileDialog& d) {
+             d.Filter("Text-Dateien\0*.txt\0\0"s), d.Filter1Text("SUD-Dateien"), d.Filter1Suffix("*.sud");
+         },
          "Text-Dateien\0*.txt\0SUD-Dateien\0*.sud\0\0\0"s},
     };
     for (const Fall& fall : faelle) {
@@ -60,18 +64,22 @@ TEST(FileDialog, FilterlisteUndErsteAuswahl) {
         FileDialog d(p);
         fall.einrichten(d);
         EXPECT_EQ(FileDialogEinblick::BuildFilter(d), fall.gebaut) << fall.name;
-        EXPECT_EQ(FileDialogEinblick::strFilter(d).find_last_not_of('\0') + 1, FileDialogEinblick::strFilter(d).size())
+        EXPECT_EQ(FileDialogEinblick::strFilter(d).find_last_not_of('\0') + 1,
+                  FileDialogEinblick::strFilter(d).size())
             << fall.name << ": the free filter keeps no trailing NUL";
         d.ShowOpen(1);
         ASSERT_EQ(p.dialogAuftraege.size(), 1u) << fall.name;
         // The platform reads the list up to its first empty entry.
-        EXPECT_EQ(p.dialogAuftraege[0].filter, fall.gebaut.substr(0, fall.gebaut.find("\0\0"s) + 1)) << fall.name;
+        EXPECT_EQ(p.dialogAuftraege[0].filter, fall.gebaut.substr(0, fall.gebaut.find("\0\0"s) + 1))
+            << fall.name;
         EXPECT_EQ(p.dialogAuftraege[0].filterIndex, 1) << fall.name;
     }
 }
 
 TEST(FileDialog, FilterEigenschaftHaengtZweiNulAn) {
-    struct { std::string gesetzt, gespeichert; } faelle[] = {
+    struct {
+        std::string gesetzt, gespeichert;
+    } faelle[] = {
         {"", "\0\0"s}, {"\0"s, "\0\0\0"s}, {"a\0"s, "a\0\0\0"s}, {"a\0\0"s, "a\0\0"s}, {"\0\0"s, "\0\0"s}};
     for (const auto& fall : faelle) {
         FakePlattform p;
@@ -92,9 +100,11 @@ TEST(FileDialog, VorgabenJeAktion) {
         {"öffnen ohne Einstellungen", [](FileDialog&) {}, false, "Datei öffnen", 6145},
         {"speichern ohne Einstellungen", [](FileDialog&) {}, true, "Datei speichern unter", 2054},
         {"eigene Flags bleiben", [](FileDialog& d) { d.flags(2); }, false, "Datei öffnen", 2},
-        {"Flags 0 heißt Vorgabe", [](FileDialog& d) { d.flags(4), d.flags(0); }, true, "Datei speichern unter", 2054},
+        {"Flags 0 heißt Vorgabe", [](FileDialog& d) { d.flags(4), d.flags(0); }, true,
+         "Datei speichern unter", 2054},
         {"eigener Titel beim Öffnen", [](FileDialog& d) { d.DialogTitle("Sudoku"); }, false, "Sudoku", 6145},
-        {"eigener Titel beim Speichern", [](FileDialog& d) { d.DialogTitle("Sudoku"); }, true, "Sudoku", 2054},
+        {"eigener Titel beim Speichern", [](FileDialog& d) { d.DialogTitle("Sudoku"); }, true, "Sudoku",
+         2054},
         {"leerer Titel ist gesetzt", [](FileDialog& d) { d.DialogTitle(""); }, false, "", 6145},
         {"zweite Anzeige erbt die erste", [](FileDialog& d) { d.ShowOpen(1); }, true, "Datei öffnen", 6145},
     };
@@ -178,8 +188,13 @@ TEST(FileDialog, FehlerWerdenGemeldetOhneDialog) {
         {"513 Zeichen beim Speichern", std::string(513, 'a'), 1, true, "Error_ShowSavend Sub"},
         {"Handle über 32 Bit", "", int64_t{1} << 40, false, "Error_ShowOpennd Sub"},
         {"512 Zeichen passen", std::string(512, 'a'), 1, false, nullptr},
-        {"512 Umlaute passen", [] { std::string s; for (int i = 0; i < 512; ++i) s += "ö"; return s; }(), -1, true,
-         nullptr},
+        {"512 Umlaute passen",
+         [] {
+             std::string s;
+             for (int i = 0; i < 512; ++i) s += "ö";
+             return s;
+         }(),
+         -1, true, nullptr},
     };
     for (const Fall& fall : faelle) {
         FakePlattform p;

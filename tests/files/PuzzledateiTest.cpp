@@ -2,7 +2,6 @@
 // standing in for the dialog: the dialog set-up, saved bytes, loading with "<--",
 // cancel, and the refusals that must leave grids and files alone.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,9 +26,7 @@ std::string Inhalt(const fs::path& p) {
     return s.str();
 }
 
-void Schreiben(const fs::path& p, const std::string& bytes) {
-    std::ofstream(p, std::ios::binary) << bytes;
-}
+void Schreiben(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
 
 // Both grids, texts and left colours, to compare before and after a command.
 struct Abbild {
@@ -42,11 +39,11 @@ struct Abbild {
 };
 
 class Puzzledatei : public ::testing::Test {
-protected:
+   protected:
     void SetUp() override {
-        ordner = fs::temp_directory_path() /
-                 ("puzzledatei_" + std::to_string(getpid()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        ordner =
+            fs::temp_directory_path() / ("puzzledatei_" + std::to_string(getpid()) + "_" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(ordner);
         fs::create_directories(ordner);
         f.plattform.programmordner = ordner.string();
@@ -68,7 +65,8 @@ protected:
         ASSERT_EQ(f.plattform.meldungen.size(), 1u);
         EXPECT_EQ(f.plattform.meldungen[0].titel, "Sudoku");
         EXPECT_EQ(f.plattform.meldungen[0].symbol, MeldungsSymbol::Fehler);
-        EXPECT_NE(f.plattform.meldungen[0].text.find(p.string()), std::string::npos) << f.plattform.meldungen[0].text;
+        EXPECT_NE(f.plattform.meldungen[0].text.find(p.string()), std::string::npos)
+            << f.plattform.meldungen[0].text;
     }
 
     fs::path ordner;
@@ -96,9 +94,11 @@ TEST_F(Puzzledatei, DialogEinrichtungBeiderBefehle) {
 }
 
 TEST_F(Puzzledatei, SpeichernSchreibtGerundeteWerte) {
-    struct { const char* text; const char* zeile; } faelle[] = {
-        {"1", " 1 "},  {"", " 0 "},   {"2.5", " 2 "}, {"3.5", " 4 "},    {"abc", " 0 "},
-        {"0.4", " 0 "}, {"-3", "-3 "}, {" 7 ", " 7 "}, {"99999", " 0 "}, {"12", " 12 "}};
+    struct {
+        const char* text;
+        const char* zeile;
+    } faelle[] = {{"1", " 1 "},   {"", " 0 "},   {"2.5", " 2 "}, {"3.5", " 4 "},   {"abc", " 0 "},
+                  {"0.4", " 0 "}, {"-3", "-3 "}, {" 7 ", " 7 "}, {"99999", " 0 "}, {"12", " 12 "}};
     for (const auto& fall : faelle) {
         for (int i = 0; i < 81; ++i) f.form.AusTextSetzen(i, i == 8 ? "4" : "");
         f.form.AusTextSetzen(0, fall.text);
@@ -182,7 +182,8 @@ TEST_F(Puzzledatei, NichtLadbaresWirdGemeldetUndAendertNichts) {
     binaer += "\r\n\xFF\xFE";
     Schreiben(ordner / "binaer.sud", binaer);
     fs::create_directories(ordner / "ordner.sud");
-    const fs::path pfade[] = {ordner / "kurz.sud", ordner / "fehlt.sud", ordner / "ordner.sud", ordner / "binaer.sud"};
+    const fs::path pfade[] = {ordner / "kurz.sud", ordner / "fehlt.sud", ordner / "ordner.sud",
+                              ordner / "binaer.sud"};
     for (const fs::path& p : pfade) {
         cmdTestdaten_Click(f.form);
         f.form.EinTextSetzen(1, "5");

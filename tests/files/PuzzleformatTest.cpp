@@ -58,10 +58,12 @@ TEST(Puzzleformat, SchreibenByteGenau) {
 }
 
 TEST(Puzzleformat, ZeileWirdZellText) {
-    struct { std::string zeile, text; } faelle[] = {
-        {"7", "7"},       {"7x", "7x"},     {"0.5", "0.5"},   {"-3", "-3"},         {"", ""},
-        {"a", ""},        {" 5 ", " 5 "},   {" 0 ", ""},      {"0.0", ""},          {"x7", ""},
-        {"5\xFC", "5ü"},  {"3\x80", "3€"}, {"5\0x"s, "5\0x"s}, {"\0\0\0"s, ""},     {"99999", "99999"},
+    struct {
+        std::string zeile, text;
+    } faelle[] = {
+        {"7", "7"},      {"7x", "7x"},    {"0.5", "0.5"},     {"-3", "-3"},    {"", ""},
+        {"a", ""},       {" 5 ", " 5 "},  {" 0 ", ""},        {"0.0", ""},     {"x7", ""},
+        {"5\xFC", "5ü"}, {"3\x80", "3€"}, {"5\0x"s, "5\0x"s}, {"\0\0\0"s, ""}, {"99999", "99999"},
     };
     for (const auto& fall : faelle) {
         Puzzletexte p = Lesen(MitErsterZeile(fall.zeile));
@@ -73,9 +75,15 @@ TEST(Puzzleformat, ZeileWirdZellText) {
 
 TEST(Puzzleformat, Zeilenenden) {
     auto zeile = [](int k) { return std::to_string(k + 1); };  // line k + 1 holds k + 1
-    struct { const char* name; std::string bytes; } faelle[] = {
-        {"CR LF", ""}, {"CR allein", ""}, {"LF allein", ""}, {"gemischt", ""},
-        {"letzte Zeile ohne Ende", ""}, {"mehr als 81 Zeilen", ""}};
+    struct {
+        const char* name;
+        std::string bytes;
+    } faelle[] = {{"CR LF", ""},
+                  {"CR allein", ""},
+                  {"LF allein", ""},
+                  {"gemischt", ""},
+                  {"letzte Zeile ohne Ende", ""},
+                  {"mehr als 81 Zeilen", ""}};
     for (int k = 0; k < 81; ++k) {
         faelle[0].bytes += zeile(k) + "\r\n";
         faelle[1].bytes += zeile(k) + "\r";
@@ -131,7 +139,10 @@ TEST(Puzzleformat, UeblicheTextformenKurzerDateien) {
     std::string mitNullen = kPuzzle;
     for (char& c : mitNullen)
         if (c == '.') c = '0';
-    struct { const char* name; std::string bytes; } faelle[] = {
+    struct {
+        const char* name;
+        std::string bytes;
+    } faelle[] = {
         {"eine Zeile", std::string(kPuzzle) + "\n"},
         {"eine Zeile ohne Ende, mit Nullen", mitNullen},
         {"neun Zeilen", NeunZeilen()},
@@ -156,7 +167,10 @@ TEST(Puzzleformat, KurzeDateiOhnePuzzleWirdAbgelehnt) {
     for (int r = 0; r < 9; ++r) achtProZeile += std::string(kPuzzle + 9 * r, 8) + "\n";
     std::string mitBuchstabe = kPuzzle;
     mitBuchstabe[40] = 'x';
-    struct { const char* name; std::string bytes; } faelle[] = {
+    struct {
+        const char* name;
+        std::string bytes;
+    } faelle[] = {
         {"leer", ""},
         {"80 Zeilen", achtzigZeilen},
         {"80 Zeichen", std::string(kPuzzle, 80)},

@@ -21,7 +21,7 @@ using namespace std::string_literals;
 const std::string kFilter = "SUD-Dateien\0*.sud\0Text-Dateien\0*.txt\0Alle Dateien\0*.*\0"s;
 
 class QtDateiDialog : public ::testing::Test {
-protected:
+   protected:
     QTemporaryDir ordner;
     QString Pfad(const char* name) { return ordner.path() + u'/' + QString::fromUtf8(name); }
 

@@ -16,7 +16,7 @@
 #include "frmSudoku.h"
 
 class QtFenster : public ::testing::Test {
-protected:
+   protected:
     QtPlattform plattform{0};
     frmSudoku form{plattform};
     SudokuFenster fenster{form, plattform};

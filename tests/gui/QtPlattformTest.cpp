@@ -55,7 +55,7 @@ void Abbrechen(frmSudoku& f) {
 }
 
 class QtLauf : public QtFenster {
-protected:
+   protected:
     void SetUp() override {
         QtFenster::SetUp();
         laufenderFenster = &fenster;

@@ -32,7 +32,9 @@ TEST(Ausschlussverfahren, TestpuzzleWirdGeloest) {
     EXPECT_TRUE(AlleEinheitenGeloest(f.form)) << LinksLesen(f.form);
     EXPECT_TRUE(StimmtMitVorgaben(f.form, kTestpuzzle)) << LinksLesen(f.form);
     EXPECT_EQ(f.form.lblZeit(), "Lösung nach: 00:00:00");
-    for (int i = 0; i < 81; ++i) EXPECT_EQ(f.form.AusText(i), std::string(kTestpuzzle[i] == '.' ? "" : std::string(1, kTestpuzzle[i])));
+    for (int i = 0; i < 81; ++i)
+        EXPECT_EQ(f.form.AusText(i),
+                  std::string(kTestpuzzle[i] == '.' ? "" : std::string(1, kTestpuzzle[i])));
 }
 
 TEST(Ausschlussverfahren, AlleZellenGegeben) {

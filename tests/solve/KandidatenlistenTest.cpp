@@ -19,7 +19,8 @@ std::string ListeAusWerten(const frmSudoku& form, int i) {
     if (!form.EinText(i).empty()) return "";
     bool vorhanden[10] = {};
     for (int j = 0; j < 81; ++j) {
-        bool gleicheEinheit = j / 9 == i / 9 || j % 9 == i % 9 || (j / 27 == i / 27 && j % 9 / 3 == i % 9 / 3);
+        bool gleicheEinheit =
+            j / 9 == i / 9 || j % 9 == i % 9 || (j / 27 == i / 27 && j % 9 / 3 == i % 9 / 3);
         int v = form.EinWert(j);
         if (gleicheEinheit && v >= 1 && v <= 9) vorhanden[v] = true;
     }
@@ -41,7 +42,8 @@ TEST(Ausschluss, JederTextGiltAlsBelegt) {
 
 TEST(Ausschluss, NurDasLinkeGitterZaehlt) {
     Fenster f;
-    RechtsSchreiben(f.form, "123456789456789123789123456214365897365897214897214365531642978642978531978531642");
+    RechtsSchreiben(f.form,
+                    "123456789456789123789123456214365897365897214897214365531642978642978531978531642");
     f.form.EinSudoku_Change(0);
     for (int16_t i = 0; i <= 80; ++i) {
         Ausschluss(f.form, i);
@@ -61,7 +63,10 @@ TEST(Ausschluss, BeispielMitDoppeltenZiffern) {
     Ausschluss(f.form, 40);
     EXPECT_EQ(f.form.Kandidaten[40], "2468");
     // Row 1 without cell 0 holds 1..8, column 1 holds 9: nothing is left.
-    LinksSchreiben(f.form, ".12345678" "9........" + std::string(63, '.'));
+    LinksSchreiben(f.form,
+                   ".12345678"
+                   "9........" +
+                       std::string(63, '.'));
     Ausschluss(f.form, 0);
     EXPECT_EQ(f.form.Kandidaten[0], "");
 }

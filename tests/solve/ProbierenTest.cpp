@@ -109,8 +109,10 @@ TEST(Probieren, NichtLesbareTexte) {
         f.form.EinTextSetzen(fall.zelle, fall.links);
         Command6_Click(f.form);
         EXPECT_EQ(f.form.lblZeit(), fall.label) << fall.name;
-        if (fall.ereignisse) EXPECT_EQ(f.plattform.ereignisAufrufe, fall.ereignisse) << fall.name;
-        else EXPECT_EQ(LinksLesen(f.form), kErstesGitter) << fall.name;
+        if (fall.ereignisse)
+            EXPECT_EQ(f.plattform.ereignisAufrufe, fall.ereignisse) << fall.name;
+        else
+            EXPECT_EQ(LinksLesen(f.form), kErstesGitter) << fall.name;
         EXPECT_EQ(f.form.chkPruefen(), 1) << fall.name;
         EXPECT_FALSE(f.form.cmdAbbruchSichtbar()) << fall.name;
     }

@@ -30,8 +30,11 @@ std::string Zustand(const frmSudoku& form) {
     std::ostringstream s;
     for (int i = 0; i < 81; ++i)
         s << i << ":" << form.EinText(i) << "|" << form.AusText(i) << "|" << form.EinFarbe(i) << "\n";
-    for (int j = 0; j < 9; ++j) s << form.AmpleReihe(j) << "," << form.AmpleZeile(j) << "," << form.AmpleBlock(j) << ";";
-    s << "\n" << form.lblZeit() << "|" << form.cmdAbbruchSichtbar() << "|" << form.chkPruefen() << "|" << form.Abbruch;
+    for (int j = 0; j < 9; ++j)
+        s << form.AmpleReihe(j) << "," << form.AmpleZeile(j) << "," << form.AmpleBlock(j) << ";";
+    s << "\n"
+      << form.lblZeit() << "|" << form.cmdAbbruchSichtbar() << "|" << form.chkPruefen() << "|"
+      << form.Abbruch;
     for (int e = 0; e < 100; ++e) s << "," << form.TabReihe()[e] << form.TabSpalte()[e] << form.TabFeld()[e];
     return s.str();
 }
@@ -46,7 +49,10 @@ bool Vergleichen(Loeser loeser, const Aufbau& aufbau, long budget, bool mitKandi
     aufbau(schnell.form);
     bool zuLang = false;
     schritte.plattform.beiEreignissen = [&](long n) {
-        if (n > budget) { zuLang = true; schritte.form.Abbruch = -1; }
+        if (n > budget) {
+            zuLang = true;
+            schritte.form.Abbruch = -1;
+        }
     };
     if (loeser == Loeser::Ausschluss) {
         Ausschlussverfahren(schritte.form, Suchweg::Schritte);
@@ -158,9 +164,21 @@ TEST(Schnellweg, UnsaubereBretterNehmenDieSchrittmaschine) {
         const char* name;
         Aufbau aufbau;
     } faelle[] = {
-        {"right text overflows", [](frmSudoku& f) { Puzzle(kTestpuzzle)(f); f.AusTextSetzen(1, "99999"); }},
-        {"free left cell filled", [](frmSudoku& f) { Puzzle(kTestpuzzle)(f); f.EinTextSetzen(1, "x"); }},
-        {"left text overflows", [](frmSudoku& f) { Puzzle(kTestpuzzle)(f); f.EinTextSetzen(0, "-99999"); }},
+        {"right text overflows",
+         [](frmSudoku& f) {
+             Puzzle(kTestpuzzle)(f);
+             f.AusTextSetzen(1, "99999");
+         }},
+        {"free left cell filled",
+         [](frmSudoku& f) {
+             Puzzle(kTestpuzzle)(f);
+             f.EinTextSetzen(1, "x");
+         }},
+        {"left text overflows",
+         [](frmSudoku& f) {
+             Puzzle(kTestpuzzle)(f);
+             f.EinTextSetzen(0, "-99999");
+         }},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);

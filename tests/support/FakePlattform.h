@@ -5,8 +5,8 @@
 #pragma once
 
 #include <functional>
-#include <stdexcept>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,12 +18,12 @@ struct AufgezeichneteMeldung {
 };
 
 class FakePlattform : public Plattform {
-public:
+   public:
     // Called with the running count (1, 2, ...) of event processings.
     std::function<void(long)> beiEreignissen;
     long ereignisAufrufe = 0;
 
-    int32_t uhr = 12 * 3600;  // seconds since midnight
+    int32_t uhr = 12 * 3600;               // seconds since midnight
     std::function<int32_t()> uhrFunktion;  // when set, replaces uhr
     std::string programmordner = "/tmp";
     std::string arbeitsordner = "/tmp";
