@@ -108,11 +108,11 @@ void frmSudoku::Eingabetest(int i) {
     }
     TabellenEintragen(i);
     if (chkPruefen_ != 1) {
-        ampelnAktuell_ = false;
-    } else if (!ampelnAktuell_) {
-        AmpelnSetzen();
+        amplenAktuell_ = false;
+    } else if (!amplenAktuell_) {
+        AmplenSetzen();
     } else {
-        AmpelnDerZelleSetzen(i);
+        AmplenDerZelleSetzen(i);
     }
 }
 
@@ -121,9 +121,9 @@ void frmSudoku::EinSudoku_Change(int16_t /*Index*/) {
         if (ein_[i].wert.zahl > 9) EinTextSetzen(i, "");
     for (int i = 0; i < 81; ++i) TabellenEintragen(i);
     if (chkPruefen_ == 1)
-        AmpelnSetzen();
+        AmplenSetzen();
     else
-        ampelnAktuell_ = false;
+        amplenAktuell_ = false;
 }
 
 void frmSudoku::TabellenEintragen(int i) {
@@ -142,14 +142,14 @@ void Faerben(uint32_t& ample, uint32_t farbe, uint64_t& stand) {
 }
 }  // namespace
 
-void frmSudoku::AmpelnSetzen() {
+void frmSudoku::AmplenSetzen() {
     for (int16_t u = 1; u <= 9; ++u) Faerben(ampleReihe_[u - 1], SudokuFarbe(*this, "R", u), stand_);
     for (int16_t u = 1; u <= 9; ++u) Faerben(ampleZeile_[u - 1], SudokuFarbe(*this, "S", u), stand_);
     for (int16_t u = 1; u <= 9; ++u) Faerben(ampleBlock_[u - 1], SudokuFarbe(*this, "F", u), stand_);
-    ampelnAktuell_ = true;
+    amplenAktuell_ = true;
 }
 
-void frmSudoku::AmpelnDerZelleSetzen(int i) {
+void frmSudoku::AmplenDerZelleSetzen(int i) {
     int16_t reihe = static_cast<int16_t>(i / 9 + 1), spalte = static_cast<int16_t>(i % 9 + 1);
     int16_t block = static_cast<int16_t>(BlockVon(i));
     Faerben(ampleReihe_[reihe - 1], SudokuFarbe(*this, "R", reihe), stand_);

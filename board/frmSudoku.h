@@ -80,10 +80,11 @@ class frmSudoku {
     uint32_t EinFarbe(int i) const { return einFarbe_[i]; }
     void EinFarbeSetzen(int i, uint32_t farbe);
     uint32_t AmpleReihe(int j) const { return ampleReihe_[j]; }
+    // AmpleZeile is the light of column j + 1 (below the grid), despite its name.
     uint32_t AmpleZeile(int j) const { return ampleZeile_[j]; }
     uint32_t AmpleBlock(int j) const { return ampleBlock_[j]; }
     // True while the lights show the unit tables: after a check with the box checked.
-    bool AmpelnAktuell() const { return ampelnAktuell_; }
+    bool AmplenAktuell() const { return amplenAktuell_; }
 
     // --- other controls -------------------------------------------------------------
     const std::string& lblZeit() const { return lblZeit_; }
@@ -123,8 +124,8 @@ class frmSudoku {
    private:
     void Eingabetest(int i);
     void TabellenEintragen(int i);
-    void AmpelnSetzen();
-    void AmpelnDerZelleSetzen(int i);
+    void AmplenSetzen();
+    void AmplenDerZelleSetzen(int i);
 
     Plattform& plattform_;
     std::array<Zelle, 81> ein_{};
@@ -133,7 +134,7 @@ class frmSudoku {
     int einUeberlaeufe_ = 0;
     std::array<uint32_t, 81> einFarbe_{};
     std::array<uint32_t, 9> ampleReihe_{}, ampleZeile_{}, ampleBlock_{};
-    bool ampelnAktuell_ = false;  // lights show the tables (true only after a check with the box checked)
+    bool amplenAktuell_ = false;  // lights show the tables (true only after a check with the box checked)
     Einheitentabelle tabReihe_{}, tabSpalte_{}, tabFeld_{};
     std::string lblZeit_;
     bool cmdAbbruchSichtbar_ = true;

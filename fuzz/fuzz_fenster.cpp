@@ -49,7 +49,7 @@ void InvariantenPruefen(const frmSudoku& form) {
     for (const auto* tabelle : {&form.TabReihe(), &form.TabSpalte(), &form.TabFeld()})
         for (int16_t v : *tabelle) Pruefen(v >= 0 && v <= 9);
     for (int i = 0; i < 81; ++i) Pruefen(!(form.EinZelle(i).wert.zahl > 9));
-    if (form.chkPruefen() == 1 && form.AmpelnAktuell())
+    if (form.chkPruefen() == 1 && form.AmplenAktuell())
         for (int16_t u = 1; u <= 9; ++u) {
             Pruefen(form.AmpleReihe(u - 1) == SudokuFarbe(form, "R", u));
             Pruefen(form.AmpleZeile(u - 1) == SudokuFarbe(form, "S", u));

@@ -65,6 +65,6 @@ constexpr QRect kLblZeitRechteck = TwipsRechteck(4920, 3840, 3375, 255);
 constexpr QRect kChkPruefenRechteck = TwipsRechteck(240, 3960, 2655, 255);
 
 // Light n of the 27: rows 0..8, columns 9..17, blocks 18..26.
-constexpr QRect AmpelRechteck(int n) {
+constexpr QRect AmpleRechteck(int n) {
     return n < 9 ? AmpleReiheRechteck(n) : n < 18 ? AmpleZeileRechteck(n - 9) : AmpleBlockRechteck(n - 18);
 }

@@ -60,7 +60,7 @@ void SudokuFenster::GitterBauen() {
         });
     }
     farbeGezeigt_.fill(kFensterHintergrund);
-    ampelnGezeigt_.fill(kGruen);
+    amplenGezeigt_.fill(kGruen);
 }
 
 void SudokuFenster::KnoepfeBauen() {
@@ -133,8 +133,8 @@ void SudokuFenster::paintEvent(QPaintEvent*) {
     maler.setPen(QPen(Qt::black, 1));
     for (int k = 0; k < 27; ++k) {
         int n = (k + 18) % 27;
-        QRect r = AmpelRechteck(n);
-        maler.fillRect(r, QtFarbe(ampelnGezeigt_[n], palette().color(QPalette::Window)));
+        QRect r = AmpleRechteck(n);
+        maler.fillRect(r, QtFarbe(amplenGezeigt_[n], palette().color(QPalette::Window)));
         maler.drawRect(r.adjusted(0, 0, -1, -1));
     }
 }

@@ -48,7 +48,7 @@ class SudokuFenster : public QWidget {
     void TabFolgeSetzen();
 
     void ZellenSpiegeln();
-    void AmpelnSpiegeln();
+    void AmplenSpiegeln();
     void SonstigeSpiegeln();
     void StufeSpiegeln();
 
@@ -66,6 +66,6 @@ class SudokuFenster : public QWidget {
     uint64_t standGezeigt_ = ~uint64_t{0};
     std::array<std::string, 81> einGezeigt_, ausGezeigt_;
     std::array<uint32_t, 81> farbeGezeigt_{};
-    std::array<uint32_t, 27> ampelnGezeigt_{};  // rows 0..8, columns 9..17, blocks 18..26
+    std::array<uint32_t, 27> amplenGezeigt_{};  // rows 0..8, columns 9..17, blocks 18..26
     int16_t stufeGezeigt_ = 0;
 };

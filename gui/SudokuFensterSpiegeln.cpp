@@ -33,7 +33,7 @@ void SudokuFenster::Spiegeln() {
     if (form_.Stand() == standGezeigt_) return;
     standGezeigt_ = form_.Stand();
     ZellenSpiegeln();
-    AmpelnSpiegeln();
+    AmplenSpiegeln();
     SonstigeSpiegeln();
 }
 
@@ -48,14 +48,14 @@ void SudokuFenster::ZellenSpiegeln() {
     }
 }
 
-void SudokuFenster::AmpelnSpiegeln() {
+void SudokuFenster::AmplenSpiegeln() {
     for (int j = 0; j < 9; ++j) {
         const uint32_t farben[3] = {form_.AmpleReihe(j), form_.AmpleZeile(j), form_.AmpleBlock(j)};
         for (int art = 0; art < 3; ++art) {
             int n = art * 9 + j;
-            if (ampelnGezeigt_[n] == farben[art]) continue;
-            ampelnGezeigt_[n] = farben[art];
-            update(AmpelRechteck(n));
+            if (amplenGezeigt_[n] == farben[art]) continue;
+            amplenGezeigt_[n] = farben[art];
+            update(AmpleRechteck(n));
         }
     }
 }

@@ -46,14 +46,14 @@ bool AbZelleLeeren(frmSudoku& form, int J) {
 
 }  // namespace
 
-Laufende AusschlussSchleife(frmSudoku& form) {
+LaufEnde AusschlussSchleife(frmSudoku& form) {
     Zaehler Versuch;
     Versuch.fill(1);
     Plattform& plattform = form.plattform();
     int16_t I = 0;
     while (I <= 80) {
         plattform.EreignisseVerarbeiten();
-        if (form.Abbruch == -1) return Laufende::Abgebrochen;
+        if (form.Abbruch == -1) return LaufEnde::Abgebrochen;
         if (Gegeben(form, I)) {
             ++I;
             continue;
@@ -63,26 +63,26 @@ Laufende AusschlussSchleife(frmSudoku& form) {
         if (Versuch[I] <= static_cast<int>(liste.size())) {
             const char T = liste[Versuch[I] - 1];
             form.EinTextSetzen(I, std::string_view(&T, 1));
-            if (form.EinUeberlaeufe() > 0) return Laufende::Fehlgeschlagen;
+            if (form.EinUeberlaeufe() > 0) return LaufEnde::Fehlgeschlagen;
             ++I;
             continue;
         }
         int J = ZurueckGehen(form, Versuch, I);
-        if (J < 0) return Laufende::Fehlgeschlagen;
+        if (J < 0) return LaufEnde::Fehlgeschlagen;
         // Counters after cell I are still 1 (set back by an earlier step or never
         // moved), so setting back J+1..I gives every counter after J its 1 again.
         std::fill(Versuch.begin() + J + 1, Versuch.begin() + I + 1, int16_t{1});
-        if (!AbZelleLeeren(form, J)) return Laufende::Fehlgeschlagen;
+        if (!AbZelleLeeren(form, J)) return LaufEnde::Fehlgeschlagen;
         I = static_cast<int16_t>(J);
     }
-    return Laufende::Geloest;
+    return LaufEnde::Geloest;
 }
 
 namespace {
-Laufende AusschlussLaufen(frmSudoku& form, Suchweg weg) {
-    if (form.EinUeberlaeufe() > 0) return Laufende::Fehlgeschlagen;
+LaufEnde AusschlussLaufen(frmSudoku& form, Suchweg weg) {
+    if (form.EinUeberlaeufe() > 0) return LaufEnde::Fehlgeschlagen;
     if (weg == Suchweg::Schnell)
-        if (std::optional<Laufende> ende = AusschlussSchnell(form)) return *ende;
+        if (std::optional<LaufEnde> ende = AusschlussSchnell(form)) return *ende;
     return AusschlussSchleife(form);
 }
 }  // namespace
@@ -90,7 +90,7 @@ Laufende AusschlussLaufen(frmSudoku& form, Suchweg weg) {
 void Ausschlussverfahren(frmSudoku& form, Suchweg weg) {
     try {
         int32_t startzeit = LaufBeginnen(form);
-        Laufende ende = AusschlussLaufen(form, weg);
+        LaufEnde ende = AusschlussLaufen(form, weg);
         LaufBeenden(form, ende, startzeit);
     } catch (...) {
         LaufFehlgeschlagen(form);

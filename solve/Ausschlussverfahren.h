@@ -17,4 +17,4 @@ void Command2_Click(frmSudoku& form);
 // The main loop alone, from cell 0 with every counter at 1. It processes pending
 // events at the top of every iteration (forward step, given passed, backtracking
 // step) and polls Abbruch right after; every left write runs the input check.
-Laufende AusschlussSchleife(frmSudoku& form);
+LaufEnde AusschlussSchleife(frmSudoku& form);

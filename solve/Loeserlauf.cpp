@@ -33,15 +33,15 @@ void LaufFehlgeschlagen(frmSudoku& form) {
     }
 }
 
-void LaufBeenden(frmSudoku& form, Laufende ende, int32_t startzeit) {
+void LaufBeenden(frmSudoku& form, LaufEnde ende, int32_t startzeit) {
     switch (ende) {
-        case Laufende::Geloest:
+        case LaufEnde::Geloest:
             LaufGeloest(form, startzeit);
             break;
-        case Laufende::Fehlgeschlagen:
+        case LaufEnde::Fehlgeschlagen:
             LaufFehlgeschlagen(form);
             break;
-        case Laufende::Abgebrochen:
+        case LaufEnde::Abgebrochen:
             break;
     }
 }

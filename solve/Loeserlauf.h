@@ -8,7 +8,7 @@
 class frmSudoku;
 
 // How a main loop ended.
-enum class Laufende { Geloest, Abgebrochen, Fehlgeschlagen };
+enum class LaufEnde { Geloest, Abgebrochen, Fehlgeschlagen };
 
 // Abbruch to 0, show cmdAbbruch, read the start time, clear lblZeit, chkPruefen
 // to 0 (its click reaction runs when it was checked). Returns the start time.
@@ -21,7 +21,7 @@ void LaufGeloest(frmSudoku& form, int32_t startzeit);
 void LaufFehlgeschlagen(frmSudoku& form);
 
 // The ends of a main loop as the search takes them; a cancel changes nothing more.
-void LaufBeenden(frmSudoku& form, Laufende ende, int32_t startzeit);
+void LaufBeenden(frmSudoku& form, LaufEnde ende, int32_t startzeit);
 
 // "Abbrechen": Abbruch to -1, hide cmdAbbruch, "Lösung abgebrochen".
 void cmdAbbruch_Click(frmSudoku& form);

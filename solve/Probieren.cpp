@@ -47,36 +47,36 @@ void ZiffernProbieren(frmSudoku& form, int16_t I, int16_t v) {
     }
 }
 
-Probierende ProbierSchleife(frmSudoku& form) {
+ProbierEnde ProbierSchleife(frmSudoku& form) {
     Plattform& plattform = form.plattform();
     int16_t I = 0;
     while (I <= 80) {
         plattform.EreignisseVerarbeiten();
-        if (form.Abbruch == -1) return Probierende::Abgebrochen;
-        if (form.chkPruefen() == 1) return Probierende::PruefenGesetzt;
+        if (form.Abbruch == -1) return ProbierEnde::Abgebrochen;
+        if (form.chkPruefen() == 1) return ProbierEnde::PruefenGesetzt;
         int gegeben = GegebenLesen(form, I);
-        if (gegeben < 0) return Probierende::Fehlgeschlagen;
+        if (gegeben < 0) return ProbierEnde::Fehlgeschlagen;
         if (gegeben) {
             ++I;
             continue;
         }
-        if (form.EinZelle(I).wert.ueberlauf) return Probierende::Fehlgeschlagen;
+        if (form.EinZelle(I).wert.ueberlauf) return ProbierEnde::Fehlgeschlagen;
         ZiffernProbieren(form, I, form.EinWert(I));
         if (!form.EinText(I).empty()) {
             ++I;
             continue;
         }
-        if (I == 0) return Probierende::ErstePruefung;
+        if (I == 0) return ProbierEnde::ErstePruefung;
         int p = I - 1;
         for (; p >= 0; --p) {
             gegeben = GegebenLesen(form, p);
-            if (gegeben < 0) return Probierende::Fehlgeschlagen;
+            if (gegeben < 0) return ProbierEnde::Fehlgeschlagen;
             if (!gegeben) break;
         }
-        if (p < 0) return Probierende::ZweitePruefung;
+        if (p < 0) return ProbierEnde::ZweitePruefung;
         I = static_cast<int16_t>(p);
     }
-    return Probierende::Loesung;
+    return ProbierEnde::Loesung;
 }
 
 // The two checks: the label names the check and the loop's index after the step back.
@@ -86,9 +86,9 @@ void PruefungBeenden(frmSudoku& form, const char* welche) {
     form.EinSudoku_Change(0);
 }
 
-Probierende ProbierenLaufen(frmSudoku& form, Suchweg weg) {
+ProbierEnde ProbierenLaufen(frmSudoku& form, Suchweg weg) {
     if (weg == Suchweg::Schnell)
-        if (std::optional<Probierende> ende = ProbierenSchnell(form)) return *ende;
+        if (std::optional<ProbierEnde> ende = ProbierenSchnell(form)) return *ende;
     return ProbierSchleife(form);
 }
 
@@ -98,20 +98,20 @@ void Probieren(frmSudoku& form, Suchweg weg) {
     try {
         int32_t startzeit = LaufBeginnen(form);
         switch (ProbierenLaufen(form, weg)) {
-            case Probierende::Loesung:
+            case ProbierEnde::Loesung:
                 LaufGeloest(form, startzeit);
                 break;
-            case Probierende::Fehlgeschlagen:
+            case ProbierEnde::Fehlgeschlagen:
                 LaufFehlgeschlagen(form);
                 break;
-            case Probierende::ErstePruefung:
+            case ProbierEnde::ErstePruefung:
                 PruefungBeenden(form, "erster");
                 break;
-            case Probierende::ZweitePruefung:
+            case ProbierEnde::ZweitePruefung:
                 PruefungBeenden(form, "zweiter");
                 break;
-            case Probierende::Abgebrochen:
-            case Probierende::PruefenGesetzt:
+            case ProbierEnde::Abgebrochen:
+            case ProbierEnde::PruefenGesetzt:
                 break;
         }
     } catch (...) {

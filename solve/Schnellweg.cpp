@@ -32,38 +32,38 @@ void PfadSchreiben(frmSudoku& form, const Suchaufgabe& aufgabe, const Gitter& gi
 
 }  // namespace
 
-std::optional<Laufende> AusschlussSchnell(frmSudoku& form) {
+std::optional<LaufEnde> AusschlussSchnell(frmSudoku& form) {
     if (!SaubereAufgabe(form, Loeser::Ausschluss)) return std::nullopt;
     form.plattform().EreignisseVerarbeiten();
-    if (form.Abbruch == -1) return Laufende::Abgebrochen;
+    if (form.Abbruch == -1) return LaufEnde::Abgebrochen;
     std::optional<Suchaufgabe> aufgabe = SaubereAufgabe(form, Loeser::Ausschluss);
     if (!aufgabe) return std::nullopt;
     Gitter gitter;
     if (ErsteVervollstaendigung(*aufgabe, gitter)) {
         PfadSchreiben(form, *aufgabe, gitter, 81);
-        return Laufende::Geloest;
+        return LaufEnde::Geloest;
     }
     int ohneKandidat = LetzterPfad(*aufgabe, gitter);
     PfadSchreiben(form, *aufgabe, gitter, ohneKandidat);
     if (ohneKandidat < 81) form.Kandidaten[ohneKandidat].clear();
-    return Laufende::Fehlgeschlagen;
+    return LaufEnde::Fehlgeschlagen;
 }
 
-std::optional<Probierende> ProbierenSchnell(frmSudoku& form) {
+std::optional<ProbierEnde> ProbierenSchnell(frmSudoku& form) {
     if (!SaubereAufgabe(form, Loeser::Probieren)) return std::nullopt;
     form.plattform().EreignisseVerarbeiten();
-    if (form.Abbruch == -1) return Probierende::Abgebrochen;
-    if (form.chkPruefen() == 1) return Probierende::PruefenGesetzt;
+    if (form.Abbruch == -1) return ProbierEnde::Abgebrochen;
+    if (form.chkPruefen() == 1) return ProbierEnde::PruefenGesetzt;
     std::optional<Suchaufgabe> aufgabe = SaubereAufgabe(form, Loeser::Probieren);
     if (!aufgabe) return std::nullopt;
     Gitter gitter;
     if (ErsteVervollstaendigung(*aufgabe, gitter)) {
         for (int i = 0; i < 81; ++i)
             if (aufgabe->frei[i]) form.EinTextSetzen(i, kZiffern[gitter[i]]);
-        return Probierende::Loesung;
+        return ProbierEnde::Loesung;
     }
     int erste = 0;
     while (erste < 81 && !aufgabe->frei[erste]) ++erste;
-    if (erste == 81) return Probierende::Loesung;  // unreachable: no free cell is a completion
-    return erste == 0 ? Probierende::ErstePruefung : Probierende::ZweitePruefung;
+    if (erste == 81) return ProbierEnde::Loesung;  // unreachable: no free cell is a completion
+    return erste == 0 ? ProbierEnde::ErstePruefung : ProbierEnde::ZweitePruefung;
 }

@@ -16,10 +16,10 @@ enum class Suchweg { Schnell, Schritte };
 // The candidate search. A solution: the first completion in cell order. No
 // solution: the line the exhausted search ends on (each free cell its largest
 // candidate, up to the first cell without one), then the failure end.
-std::optional<Laufende> AusschlussSchnell(frmSudoku& form);
+std::optional<LaufEnde> AusschlussSchnell(frmSudoku& form);
 
 // The trial solver's ends on a clean board.
-enum class Probierende {
+enum class ProbierEnde {
     Loesung,
     Abgebrochen,
     Fehlgeschlagen,
@@ -30,4 +30,4 @@ enum class Probierende {
 
 // A solution: the same first completion. No solution: every free cell stays
 // empty, and the first check ends the run when cell 0 is free, else the second.
-std::optional<Probierende> ProbierenSchnell(frmSudoku& form);
+std::optional<ProbierEnde> ProbierenSchnell(frmSudoku& form);

@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kLoesung =
     "123456789456789123789123456214365897365897214897214365531642978642978531978531642";
 
-void AlleAmpelnSind(const frmSudoku& form, uint32_t farbe) {
+void AlleAmplenSind(const frmSudoku& form, uint32_t farbe) {
     for (int j = 0; j < 9; ++j) {
         EXPECT_EQ(form.AmpleReihe(j), farbe) << "Reihe " << j;
         EXPECT_EQ(form.AmpleZeile(j), farbe) << "Zeile " << j;
@@ -23,7 +23,7 @@ void AlleAmpelnSind(const frmSudoku& form, uint32_t farbe) {
 
 TEST(Start, ZustandNachDemLaden) {
     Fenster f;
-    AlleAmpelnSind(f.form, kGruen);
+    AlleAmplenSind(f.form, kGruen);
     EXPECT_EQ(f.form.chkPruefen(), 1);
     EXPECT_EQ(f.form.lstStufe(), 0);
     EXPECT_FALSE(f.form.cmdAbbruchSichtbar());
@@ -132,18 +132,18 @@ TEST(Eingabetest, FuenfInZweiZellenDerErstenReihe) {
 TEST(Eingabetest, VollesGitterGruenLeeresGelb) {
     Fenster f;
     LinksSchreiben(f.form, kLoesung);
-    AlleAmpelnSind(f.form, kGruen);
+    AlleAmplenSind(f.form, kGruen);
     LinksSchreiben(f.form, std::string(81, '.'));
-    AlleAmpelnSind(f.form, kGelb);
+    AlleAmplenSind(f.form, kGelb);
 }
 
-TEST(Eingabetest, OhneHakenBleibenDieAmpelnDochDieTabellenFolgen) {
+TEST(Eingabetest, OhneHakenBleibenDieAmplenDochDieTabellenFolgen) {
     Fenster f;
     f.form.chkPruefenSetzen(0);
-    AlleAmpelnSind(f.form, kGruen);  // the click reaction ran, but with the box unchecked
+    AlleAmplenSind(f.form, kGruen);  // the click reaction ran, but with the box unchecked
     f.form.EinTextSetzen(0, "5");
     f.form.EinTextSetzen(1, "5");
-    AlleAmpelnSind(f.form, kGruen);
+    AlleAmplenSind(f.form, kGruen);
     EXPECT_EQ(SudokuTest(f.form, "R", 1), kKonflikt);
     f.form.chkPruefenSetzen(1);
     EXPECT_EQ(f.form.AmpleReihe(0), kRot);

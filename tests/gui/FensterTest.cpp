@@ -35,9 +35,9 @@ TEST_F(QtFenster, AndereSteuerelementeStehenAnIhrenPlaetzen) {
     EXPECT_EQ(fenster.chkPruefen()->geometry(), QRect(16, 264, 177, 17));
     EXPECT_EQ(fenster.Label1()->geometry(), QRect(272, 152, 33, 17));
     // Lights: right of row 4, below column 5, behind block 5.
-    EXPECT_EQ(AmpelRechteck(3), QRect(248, 88, 17, 17));
-    EXPECT_EQ(AmpelRechteck(9 + 4), QRect(120, 240, 17, 17));
-    EXPECT_EQ(AmpelRechteck(18 + 4), QRect(88, 80, 81, 81));
+    EXPECT_EQ(AmpleRechteck(3), QRect(248, 88, 17, 17));
+    EXPECT_EQ(AmpleRechteck(9 + 4), QRect(120, 240, 17, 17));
+    EXPECT_EQ(AmpleRechteck(18 + 4), QRect(88, 80, 81, 81));
 }
 
 TEST_F(QtFenster, StartzustandIstLeerUndGruen) {
@@ -45,7 +45,7 @@ TEST_F(QtFenster, StartzustandIstLeerUndGruen) {
         EXPECT_TRUE(fenster.EinSudoku(i)->text().isEmpty());
         EXPECT_TRUE(fenster.AusSudoku(i)->text().isEmpty());
     }
-    for (int n = 0; n < 27; ++n) EXPECT_EQ(Ampel(n), kQtGruen) << n;
+    for (int n = 0; n < 27; ++n) EXPECT_EQ(Ample(n), kQtGruen) << n;
     EXPECT_FALSE(fenster.Schaltflaeche(Knopf::cmdAbbruch)->isVisible());
     EXPECT_FALSE(fenster.Schaltflaeche(Knopf::Command3)->isVisible());
     EXPECT_TRUE(fenster.chkPruefen()->isChecked());
@@ -107,27 +107,27 @@ TEST_F(QtFenster, RechtesGitterGehtInsModell) {
     EXPECT_EQ(form.AusWert(80), 8);
 }
 
-TEST_F(QtFenster, AmpelnZeigenDieEinheiten) {
+TEST_F(QtFenster, AmplenZeigenDieEinheiten) {
     QTest::keyClicks(fenster.EinSudoku(0), "5");
     QTest::keyClicks(fenster.EinSudoku(1), "5");
-    EXPECT_EQ(Ampel(0), kQtRot);        // row 1
-    EXPECT_EQ(Ampel(18), kQtRot);       // block 1
-    EXPECT_EQ(Ampel(9), kQtGelb);       // column 1
-    EXPECT_EQ(Ampel(10), kQtGelb);      // column 2
-    EXPECT_EQ(Ampel(5), kQtGelb);       // row 6, untouched but now checked
-    EXPECT_EQ(Ampel(18 + 8), kQtGelb);  // block 9
+    EXPECT_EQ(Ample(0), kQtRot);        // row 1
+    EXPECT_EQ(Ample(18), kQtRot);       // block 1
+    EXPECT_EQ(Ample(9), kQtGelb);       // column 1
+    EXPECT_EQ(Ample(10), kQtGelb);      // column 2
+    EXPECT_EQ(Ample(5), kQtGelb);       // row 6, untouched but now checked
+    EXPECT_EQ(Ample(18 + 8), kQtGelb);  // block 9
 }
 
-TEST_F(QtFenster, AbgehakteKontrolleHaeltDieAmpeln) {
+TEST_F(QtFenster, AbgehakteKontrolleHaeltDieAmplen) {
     QTest::mouseClick(fenster.chkPruefen(), Qt::LeftButton);
     EXPECT_EQ(form.chkPruefen(), 0);
     QTest::keyClicks(fenster.EinSudoku(0), "5");
     QTest::keyClicks(fenster.EinSudoku(1), "5");
-    EXPECT_EQ(Ampel(0), kQtGruen);
+    EXPECT_EQ(Ample(0), kQtGruen);
     QTest::mouseClick(fenster.chkPruefen(), Qt::LeftButton);
     EXPECT_EQ(form.chkPruefen(), 1);
-    EXPECT_EQ(Ampel(0), kQtRot);
-    EXPECT_EQ(Ampel(9), kQtGelb);
+    EXPECT_EQ(Ample(0), kQtRot);
+    EXPECT_EQ(Ample(9), kQtGelb);
 }
 
 // Reactions wired in place of the real commands, so the test sees what the view does.
@@ -244,6 +244,6 @@ TEST_F(QtFenster, ProgrammschreibenDerKontrolleLaeuftDurchDieAnsicht) {
     fenster.Spiegeln();
     EXPECT_TRUE(fenster.chkPruefen()->isChecked());
     EXPECT_EQ(fenster.EinSudoku(0)->text(), "3");
-    EXPECT_EQ(Ampel(0), kQtGelb);
+    EXPECT_EQ(Ample(0), kQtGelb);
 }
 }  // namespace

@@ -34,7 +34,7 @@ class QtFenster : public ::testing::Test {
         return fenster.grab().toImage().pixelColor(punkt);
     }
     // Light n (rows 0..8, columns 9..17, blocks 18..26), read just inside its outline.
-    QColor Ampel(int n) { return Pixel(AmpelRechteck(n).topLeft() + QPoint(3, 3)); }
+    QColor Ample(int n) { return Pixel(AmpleRechteck(n).topLeft() + QPoint(3, 3)); }
 };
 
 inline const QColor kQtRot(255, 0, 0), kQtGelb(255, 255, 0), kQtGruen(0, 255, 0);
