@@ -3,14 +3,17 @@
 // changed; user actions may also run nested inside a solver's event processing.
 // A step budget presses "Abbrechen", so every run ends. After every action the
 // window's invariants are checked.
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "Einheitentest.h"
 #include "Ereignistabelle.h"
+#include "FakePlattform.h"
 #include "Farben.h"
-#include "FuzzPlattform.h"
 #include "frmSudoku.h"
 
 namespace {
@@ -63,7 +66,7 @@ void FarbenFolgenRechts(const frmSudoku& form) {
 }
 
 struct Lauf {
-    FuzzPlattform& plattform;
+    FakePlattform& plattform;
     frmSudoku& form;
     Eingabe& ein;
     long schritte = 0;
@@ -112,17 +115,28 @@ struct Lauf {
     }
 };
 
+// A folder of this process's own, so files the actions write stay apart from other runs.
+const std::string& PrivaterOrdner() {
+    static const std::string ordner = [] {
+        auto pfad = std::filesystem::temp_directory_path() / ("sudoku_fuzz_" + std::to_string(getpid()));
+        std::filesystem::create_directories(pfad);
+        return pfad.string();
+    }();
+    return ordner;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
-    FuzzPlattform plattform;
+    FakePlattform plattform;
+    plattform.OrdnerSetzen(PrivaterOrdner());
     frmSudoku form(plattform);
     EreignistabelleVerdrahten(form);
     form.Form_Load();
-    plattform.dialogAntwort = plattform.Ordner() + "/puzzle.sud";
+    plattform.dialogAntwort = plattform.programmordner + "/puzzle.sud";
     Eingabe ein(daten, groesse);
     Lauf lauf{plattform, form, ein};
-    plattform.beiEreignissen = [&] { lauf.Ereignisse(); };
+    plattform.beiEreignissen = [&](long) { lauf.Ereignisse(); };
     for (int n = 0; n < 64 && !ein.leer(); ++n) {
         lauf.schritte = 0;
         lauf.Aktion();

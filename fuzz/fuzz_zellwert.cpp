@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "FuzzPlattform.h"
+#include "FakePlattform.h"
 #include "Zellwert.h"
 #include "frmSudoku.h"
 
@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
         std::abort();
     }
 
-    static FuzzPlattform plattform;
+    static FakePlattform plattform;
     static frmSudoku form(plattform);
     form.EinTextSetzen(40, text);
     if (w.zahl > 9 && !form.EinText(40).empty()) std::abort();  // numbers above 9 are removed

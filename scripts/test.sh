@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, then: runs each fuzz target briefly, builds and runs
-# the unit tests under AddressSanitizer and UndefinedBehaviorSanitizer, and
-# finally builds everything and runs all tests (unit, widget and end-to-end).
+# Installs what is missing, then: checks the formatting of every source, builds
+# and runs the unit tests and the fuzz corpora under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and finally builds everything and runs all tests
+# (unit, corpus replay, widget and end-to-end). Deterministic: timed fuzzing
+# runs apart, with scripts/fuzz.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 
-echo "== Fuzzing (each target briefly) =="
-bash scripts/fuzz.sh "${SUDOKU_FUZZ_SECONDS:-20}"
+echo "== Formatting =="
+git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
+echo "all sources formatted"
 
 echo "== Unit tests with sanitizers =="
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSUDOKU_SANITIZE=ON \

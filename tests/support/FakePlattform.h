@@ -37,6 +37,9 @@ class FakePlattform : public Plattform {
     std::vector<std::string> geoeffneteDokumente;
     bool dokumentOeffnenGelingt = true;
 
+    // Points the program, working and home folder at one folder.
+    void OrdnerSetzen(const std::string& ordner) { programmordner = arbeitsordner = heimordner = ordner; }
+
     void EreignisseVerarbeiten() override {
         ++ereignisAufrufe;
         if (beiEreignissen) beiEreignissen(ereignisAufrufe);
