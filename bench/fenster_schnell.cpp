@@ -1,19 +1,85 @@
-// "Ausschluß" in the real window (Qt, offscreen platform unless a display is set):
-// every puzzle of hard.txt is typed into the right grid, "<--" and "Ausschluß" are
-// clicked, and the time from the click until the window has repainted is printed
-// with the label the window shows.
+// The solvers clicked in the real Qt window (offscreen platform unless a display is
+// set): each board is put into the right grid, "<--" is clicked and the user's digits
+// are typed, then "Ausschluß" or "Probieren" is clicked, and the time from the click
+// until the window has repainted is measured (wall clock, each board's fastest of
+// three). Printed per kind of board: the mean and the slowest, with its label.
+//
+//   build/bench/fenster_schnell
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <cstdio>
-#include <fstream>
+#include <random>
 #include <string>
+#include <vector>
 
+#include "Belastungsbretter.h"
 #include "Ereignistabelle.h"
+#include "Getippt.h"
+#include "Puzzlesammlung.h"
 #include "QtPlattform.h"
 #include "SudokuFenster.h"
 #include "frmSudoku.h"
+
+namespace {
+
+struct Brett {
+    std::string vorgaben;
+    std::vector<std::pair<int, char>> getippt;
+};
+
+struct Messung {
+    QApplication& app;
+    frmSudoku& form;
+    SudokuFenster& fenster;
+
+    double Klicken(const Brett& brett, Knopf loeser, std::string& label) {
+        for (int i = 0; i < 81; ++i) {
+            char c = brett.vorgaben[i];
+            form.AusTextSetzen(i, c >= '1' && c <= '9' ? std::string(1, c) : std::string());
+        }
+        fenster.Schaltflaeche(Knopf::cmdAusEin)->click();
+        for (auto [i, d] : brett.getippt) form.EinTextSetzen(i, std::string(1, d));
+        app.processEvents();
+        QElapsedTimer uhr;
+        uhr.start();
+        fenster.Schaltflaeche(loeser)->click();
+        fenster.repaint();
+        double ms = double(uhr.nsecsElapsed()) / 1e6;
+        label = fenster.lblZeit()->text().toStdString();
+        return ms;
+    }
+
+    void Art(const char* name, const std::vector<Brett>& bretter) {
+        for (Knopf loeser : {Knopf::Command2, Knopf::Command6}) {
+            double summe = 0, langsamste = 0;
+            std::string label, langsamsteLabel;
+            for (const Brett& brett : bretter) {
+                double beste = 1e9;
+                for (int lauf = 0; lauf < 3; ++lauf) beste = std::min(beste, Klicken(brett, loeser, label));
+                summe += beste;
+                if (beste > langsamste) {
+                    langsamste = beste;
+                    langsamsteLabel = label;
+                }
+            }
+            std::printf("%-34s %-10s %4zu boards: mean %7.3f ms, slowest %7.3f ms (\"%s\")\n", name,
+                        loeser == Knopf::Command2 ? "Ausschluß" : "Probieren", bretter.size(),
+                        summe / double(bretter.size()), langsamste, langsamsteLabel.c_str());
+        }
+    }
+};
+
+std::vector<Brett> Harte(int getippt, bool richtig) {
+    std::mt19937 zufall(4242);
+    std::vector<Brett> bretter;
+    for (const Puzzle& p : PuzzlesatzLesen("hard"))
+        bretter.push_back({p.vorgaben, Getippt(p.vorgaben, *p.loesung, getippt, richtig, zufall)});
+    return bretter;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -24,26 +90,17 @@ int main(int argc, char** argv) {
     SudokuFenster fenster(form, plattform);
     fenster.show();
     app.processEvents();
+    Messung messung{app, form, fenster};
 
-    std::ifstream datei(std::string(SUDOKU_BENCH_DATA) + "/hard.txt");
-    double langsamste = 0, summe = 0;
-    int n = 0;
-    for (std::string zeile; std::getline(datei, zeile) && zeile.size() >= 81; ++n) {
-        for (int i = 0; i < 81; ++i)
-            form.AusTextSetzen(i,
-                               zeile[i] >= '1' && zeile[i] <= '9' ? std::string(1, zeile[i]) : std::string());
-        fenster.Schaltflaeche(Knopf::cmdAusEin)->click();
-        app.processEvents();
-        QElapsedTimer uhr;
-        uhr.start();
-        fenster.Schaltflaeche(Knopf::Command2)->click();
-        fenster.repaint();
-        double ms = uhr.nsecsElapsed() / 1e6;
-        summe += ms;
-        langsamste = std::max(langsamste, ms);
-        std::printf("hard.txt line %2d: %7.3f ms  label \"%s\"\n", n + 1, ms,
-                    fenster.lblZeit()->text().toUtf8().constData());
+    messung.Art("hard.txt", Harte(0, true));
+    for (int getippt : {1, 5, 20}) {
+        std::string richtig = "hard.txt, " + std::to_string(getippt) + " right digits typed";
+        std::string beliebig = "hard.txt, " + std::to_string(getippt) + " digits typed";
+        messung.Art(richtig.c_str(), Harte(getippt, true));
+        messung.Art(beliebig.c_str(), Harte(getippt, false));
     }
-    std::printf("%d puzzles in the real window: mean %.3f ms, slowest %.3f ms\n", n, summe / n, langsamste);
+    std::vector<Brett> belastung;
+    for (const std::string& b : Belastungsbretter(200)) belastung.push_back({b, {}});
+    messung.Art("stress boards", belastung);
     return 0;
 }

@@ -22,8 +22,7 @@ BENCHMARK(LinkeZelleSchreiben)->Arg(0)->Arg(1);
 // The full check that the solvers run at their end: 81 cells, 243 entries, 27 lights.
 void VollerEingabetest(benchmark::State& state) {
     Fenster f;
-    LinksSchreiben(f.form,
-                   "123456789456789123789123456214365897365897214897214365531642978642978531978531642");
+    LinksSchreiben(f.form, kErstesGitter);
     for (auto _ : state) f.form.EinSudoku_Change(0);
 }
 BENCHMARK(VollerEingabetest);

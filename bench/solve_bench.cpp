@@ -9,13 +9,14 @@
 
 #include <cstdio>
 #include <ctime>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "Ausschlussverfahren.h"
+#include "FakePlattform.h"
 #include "Messlatte.h"
 #include "Probieren.h"
+#include "Puzzlesammlung.h"
 #include "frmSudoku.h"
 
 namespace {
@@ -24,56 +25,46 @@ constexpr long kSuchBudget = 400'000;     // event processings per puzzle, candi
 constexpr long kProbierBudget = 100'000;  // event processings per puzzle, trial solver
 
 std::vector<std::string> Puzzles() {
-    std::ifstream datei(std::string(SUDOKU_BENCH_DATA) + "/hard.txt");
     std::vector<std::string> zeilen;
-    for (std::string z; std::getline(datei, z);)
-        if (z.size() >= 81) zeilen.push_back(z.substr(0, 81));
+    for (const Puzzle& p : PuzzlesatzLesen("hard")) zeilen.push_back(p.vorgaben);
     return zeilen;
 }
 
 // Presses "Abbrechen" at the budget-th event processing. When asked, it also
 // counts forward placements: the only step that fills one more left cell.
-class BenchPlattform : public Plattform {
-   public:
+struct Zaehler {
     frmSudoku* form = nullptr;
-    long budget = 0, aufrufe = 0;
+    long budget = 0;
     bool zaehlen = false;
     long vorwaerts = 0;
     int belegt = 0;
 
-    void EreignisseVerarbeiten() override {
-        if (zaehlen) Zaehlen();
-        if (++aufrufe == budget) cmdAbbruch_Click(*form);
+    void Ereignis(long aufrufe) {
+        if (zaehlen) {
+            int jetzt = form->EinBelegt().anzahl();
+            vorwaerts += jetzt == belegt + 1;
+            belegt = jetzt;
+        }
+        if (aufrufe == budget) cmdAbbruch_Click(*form);
     }
-    void Zaehlen() {
-        int jetzt = form->EinBelegt().anzahl();
-        vorwaerts += jetzt == belegt + 1;
-        belegt = jetzt;
-    }
-    void Meldung(std::string_view, std::string_view, MeldungsSymbol) override {}
-    int32_t Tageszeit() override { return 0; }
-    std::string Programmordner() override { return "/tmp"; }
-    std::string Arbeitsordner() override { return "/tmp"; }
-    std::string Heimordner() override { return "/tmp"; }
-    int32_t Fensterhandle() override { return 0; }
-    std::optional<std::string> DateiDialog(const DateiDialogAuftrag&) override { return std::nullopt; }
-    bool DokumentOeffnen(std::string_view) override { return false; }
 };
 
 // One solver run on a fresh window with the puzzle in both grids.
 struct Lauf {
-    BenchPlattform plattform;
+    FakePlattform plattform;
     frmSudoku form{plattform};
+    Zaehler zaehler;
     Lauf(const std::string& puzzle, long budget) {
-        plattform.form = &form;
-        plattform.budget = budget;
+        zaehler.form = &form;
+        zaehler.budget = budget;
+        plattform.beiEreignissen = [this](long n) { zaehler.Ereignis(n); };
         form.Form_Load();
         for (int i = 0; i < 81; ++i) {
             std::string t = puzzle[i] == '.' ? "" : std::string(1, puzzle[i]);
             form.AusTextSetzen(i, t);
             form.EinTextSetzen(i, t);
         }
-        plattform.belegt = form.EinBelegt().anzahl();
+        zaehler.belegt = form.EinBelegt().anzahl();
     }
     std::string Links() const {
         std::string z;
@@ -98,10 +89,10 @@ void Ausschlussverfahren_hard(benchmark::State& state) {
     long schritte = 0;
     for (const auto& p : puzzles) {  // untimed: how many placements the budget buys
         Lauf lauf(p, kSuchBudget);
-        lauf.plattform.zaehlen = true;
+        lauf.zaehler.zaehlen = true;
         Ausschlussverfahren(lauf.form, Suchweg::Schritte);
-        g_suchSchritte.push_back(lauf.plattform.vorwaerts);
-        schritte += lauf.plattform.vorwaerts;
+        g_suchSchritte.push_back(lauf.zaehler.vorwaerts);
+        schritte += lauf.zaehler.vorwaerts;
     }
     double zeit = 0;
     for (auto _ : state) {
@@ -172,14 +163,10 @@ BENCHMARK(Probieren_hard)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The yardstick checked against recorded node counts and first completions.
 void Messlatte_Pruefung(benchmark::State& state) {
-    std::ifstream p(std::string(SUDOKU_BENCH_DATA) + "/hard.txt"),
-        l(std::string(SUDOKU_BENCH_DATA) + "/hard.solutions.txt");
-    std::string puzzle, loesung;
-    std::getline(p, puzzle);
-    std::getline(l, loesung);
+    const Puzzle erstes = PuzzlesatzLesen("hard").at(0);
     for (auto _ : state) {
-        MesslattenErgebnis e = MesslatteSuchen(puzzle.substr(0, 81), 1L << 40);
-        if (!e.geloest || e.gitter != loesung.substr(0, 81) || e.schritte != 69'175'316)
+        MesslattenErgebnis e = MesslatteSuchen(erstes.vorgaben, 1L << 40);
+        if (!e.geloest || e.gitter != *erstes.loesung || e.schritte != erstes.schritte)
             state.SkipWithError("yardstick does not make the recorded search");
         state.counters["vorwaerts/s"] = benchmark::Counter(double(e.schritte), benchmark::Counter::kIsRate);
     }

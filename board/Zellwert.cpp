@@ -116,6 +116,11 @@ Zellwert ZellwertLesen(std::string_view text) {
     return ergebnis;
 }
 
+std::string_view ZifferText(int ziffer) {
+    static constexpr std::string_view kTexte[] = {"", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    return kTexte[ziffer];
+}
+
 std::string WertText(int16_t wert) { return wert == 0 ? std::string() : std::to_string(wert); }
 
 std::string ZahlDrucken(int32_t zahl) {

@@ -15,6 +15,9 @@ struct Zellwert {
 
 Zellwert ZellwertLesen(std::string_view text);
 
+// The text of a digit 0..9 as a cell shows it: the empty text for 0.
+std::string_view ZifferText(int ziffer);
+
 // A value as a cell shows it: the empty text for 0, otherwise plain decimal digits.
 std::string WertText(int16_t wert);
 

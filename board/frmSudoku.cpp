@@ -46,6 +46,8 @@ void frmSudoku::Form_Load() {
     cmdAbbruchZeigen(false);
 }
 
+int16_t frmSudoku::EinTabellenwert(int i) const { return Tabellenwert(ein_[i].wert); }
+
 void frmSudoku::EinTextSetzen(int i, std::string_view text) {
     Zelle& zelle = ein_[i];
     if (zelle.text == text) return;
@@ -55,6 +57,7 @@ void frmSudoku::EinTextSetzen(int i, std::string_view text) {
     einUeberlaeufe_ += zelle.wert.ueberlauf;
     einBelegt_.setzen(i, !text.empty());
     ++stand_;
+    ++textStand_;
     Eingabetest(i);
 }
 
@@ -65,6 +68,7 @@ void frmSudoku::AusTextSetzen(int i, std::string_view text) {
     zelle.wert = ZellwertLesen(text);
     ausBelegt_.setzen(i, !text.empty());
     ++stand_;
+    ++textStand_;
 }
 
 void frmSudoku::EinFarbeSetzen(int i, uint32_t farbe) {

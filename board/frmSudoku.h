@@ -73,6 +73,8 @@ class frmSudoku {
     // Cells whose text is not the empty text.
     const Zellmenge& EinBelegt() const { return einBelegt_; }
     const Zellmenge& AusBelegt() const { return ausBelegt_; }
+    // What left cell i contributes to the unit tables: its value when that is a digit, else 0.
+    int16_t EinTabellenwert(int i) const;
     // Left cells whose text does not fit 16 bits (such a read fails for a solver).
     int EinUeberlaeufe() const { return einUeberlaeufe_; }
 
@@ -109,6 +111,10 @@ class frmSudoku {
     // --- state of the solvers ---------------------------------------------------------
     std::array<std::string, 81> Kandidaten;
     int16_t Abbruch = 0;
+    // Search nodes a solver's fast path may spend before it leaves the run to the step
+    // engine (solve/Schnellweg.h). Far above what any board has been seen to need, and
+    // still well within the time between two repaints.
+    long knotenbudget = 200'000;
 
     // --- the random generator of the puzzle generator, for the whole run ----------------
     Zufall zufall;
@@ -120,6 +126,8 @@ class frmSudoku {
 
     // Grows with every visible change, so a view can skip mirroring an unchanged model.
     uint64_t Stand() const { return stand_; }
+    // Grows with every change of a cell text in either grid.
+    uint64_t TextStand() const { return textStand_; }
 
    private:
     void Eingabetest(int i);
@@ -142,4 +150,5 @@ class frmSudoku {
     int16_t lstStufe_ = 0;
     std::array<Reaktion, kAnzahlKnoepfe> reaktionen_{};
     uint64_t stand_ = 0;
+    uint64_t textStand_ = 0;
 };

@@ -11,6 +11,9 @@ int main(int argc, char** argv) {
     QApplication anwendung(argc, argv);
     QtPlattform plattform;
     frmSudoku form(plattform);
+#ifdef SUDOKU_KNOTENBUDGET  // the end-to-end tests' build, whose solver runs take the step engine
+    form.knotenbudget = SUDOKU_KNOTENBUDGET;
+#endif
     EreignistabelleVerdrahten(form);
     SudokuFenster fenster(form, plattform);
     fenster.show();

@@ -10,7 +10,7 @@
 class frmSudoku;
 
 // Start steps, main loop, end steps; never throws (any error takes the failure path).
-// On a clean board the fast path stands in for the main loop, with the same end.
+// The fast path (Schnellweg.h) stands in for the main loop, with the same end.
 void Ausschlussverfahren(frmSudoku& form, Suchweg weg = Suchweg::Schnell);
 void Command2_Click(frmSudoku& form);
 

@@ -5,12 +5,16 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class frmSudoku;
 
 // Sets Kandidaten(I) to the digits absent from the row, column and block of
 // left cell I, or to the empty text when the cell's text is not empty.
 void Ausschluss(frmSudoku& form, const int16_t& I);
+
+// The list text of a candidate mask (bit d-1 set: digit d is a candidate), ascending.
+std::string_view KandidatenText(uint16_t kandidaten);
 
 // Recomputes all 81 lists and writes them to KandidatenDateipfad(form); a
 // failure to write shows a message box, the lists stay computed.

@@ -5,6 +5,7 @@
 // A cell text that overflows 16 bits cannot be read: the run fails on it.
 #include "Probieren.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Einheitentest.h"
@@ -22,23 +23,15 @@ int GegebenLesen(const frmSudoku& form, int i) {
     return w.wert != 0 ? 1 : 0;
 }
 
-// The decimal text of a trial digit; digits below 1 come only after a negative value.
-std::string_view ZiffernText(int d, std::string& puffer) {
-    static constexpr std::string_view kZiffern[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
-    if (d >= 0) return kZiffern[d];
-    puffer = std::to_string(d);
-    return puffer;
-}
-
-// Tries the digits above v, the value of free left cell I; the first that repeats
-// nothing stays in the cell, otherwise the cell ends empty.
+// Tries the digits above v, the value of free left cell I (above 0 when v is
+// negative: only digits are tried); the first that repeats nothing stays in the
+// cell, otherwise the cell ends empty.
 void ZiffernProbieren(frmSudoku& form, int16_t I, int16_t v) {
     const int16_t Reihe = cIndexReihe(I), Spalte = cIndexSpalte(I);
     const int16_t Block = FeldErmitteln(Reihe, Spalte);
-    std::string puffer;
     form.EinTextSetzen(I, "");
-    for (int d = v + 1; d <= 9; ++d) {
-        form.EinTextSetzen(I, ZiffernText(d, puffer));
+    for (int d = std::max<int>(v, 0) + 1; d <= 9; ++d) {
+        form.EinTextSetzen(I, ZifferText(d));
         int16_t r = SudokuTest(form, "R", Reihe);
         int16_t s = SudokuTest(form, "S", Spalte);
         int16_t f = SudokuTest(form, "F", Block);

@@ -8,6 +8,6 @@
 
 class frmSudoku;
 
-// One run; on a clean board the fast path stands in for the main loop, with the same end.
+// One run; the fast path (Schnellweg.h) stands in for the main loop, with the same end.
 void Probieren(frmSudoku& form, Suchweg weg = Suchweg::Schnell);
 void Command6_Click(frmSudoku& form);

@@ -1,6 +1,51 @@
-// The fast path of both solvers: on a clean board, the end the step engine
-// would reach, written into the window at once. Each returns nothing when the
-// board is not clean, so the caller runs the step engine instead.
+// The fast path of both solvers, and its contract with the step engines.
+//
+// The step engines (AusschlussSchleife, ProbierSchleife) define what "Ausschluß" and
+// "Probieren" do. The fast path computes where a step engine's run would end and
+// writes that end into the window at once. Like the step engine's first iteration
+// it processes pending events once and polls `Abbruch` (and, for the trial solver,
+// `chkPruefen`); from then on the run has no further events, and the step engine
+// would make its search on the board as it stands after that processing.
+//
+// What the fast path reproduces, on every board without a text beyond 16 bits in
+// the left grid of the candidate search (that one fails at once either way):
+//   - the end: solution, failure, the trial solver's two checks;
+//   - every left text the run leaves (digits, emptied cells, texts it never reached),
+//     and with them the unit tables and, through the common end steps, the lights,
+//     the label, `cmdAbbruch`, `chkPruefen` and `Abbruch`;
+//   - `Kandidaten` of every cell the candidate search visited on the line it ends on.
+// What it deliberately does not:
+//   - the number of event processings: one instead of one per step, so reactions that
+//     would have run in the middle of a long run do not run inside it;
+//   - after a failing candidate search, `Kandidaten` of the cells behind the dead end
+//     keep what they held (the step engine leaves lists from earlier visits there);
+//     the dump recomputes every list before it writes, so no user sees them.
+//
+// Why the two are equal. A step engine is a depth-first search over the free cells in
+// index order, trying digits in ascending order; in which order it meets the
+// assignments is fixed by that order alone. A left cell that is not empty when the run
+// starts changes the search in a way the engines' steps fix exactly:
+//   - Candidate search. Until its first step back the search takes each free cell's
+//     smallest candidate (typed texts count in the tables), and a free cell holding any
+//     text ends that first line. The step back keeps the counters and the lists of that
+//     line, empties every later free cell, and from then on the board is clean: a cell
+//     of the first line is tried again only when its first list held two candidates or
+//     more, and then with the candidates from the second place on of its list computed
+//     anew (AusschlussSchnell.cpp).
+//   - Trial solver. A free cell's text is its trials' starting point the first time the
+//     search reaches it, and counts in its units until then; the search never empties
+//     cells ahead of it. So the run falls into stretches between the cells holding a text,
+//     each a search in index order over the cells before the next such cell
+//     (ProbierenSchnell.cpp).
+// Each stretch asks "which completion, or which assignment of a prefix of the cells,
+// does the search in index order reach first?". Indexfolge.h answers it from existence
+// questions put to a free search that branches where it likes (Loesungssuche.h), so a
+// board whose dead branches the index order would enumerate for ever is refuted at once.
+//
+// The free search runs under a budget of search nodes (frmSudoku::knotenbudget). Should a board
+// ever exhaust it, the fast path gives up before it has changed anything, and the
+// solver runs its step engine from the start: slow, but it processes events at every
+// step, so "Abbrechen" and closing the window keep working.
 #pragma once
 
 #include <optional>
@@ -9,16 +54,16 @@
 
 class frmSudoku;
 
-// Which engine a solver runs: the fast path where the board is clean (the
-// program's choice), or always the step engine (to compare the two).
+// Which engine a solver runs: the fast path (the program's choice), or always the
+// step engine (to compare the two).
 enum class Suchweg { Schnell, Schritte };
 
-// The candidate search. A solution: the first completion in cell order. No
-// solution: the line the exhausted search ends on (each free cell its largest
-// candidate, up to the first cell without one), then the failure end.
+// The candidate search's end, written into the window; nothing when the step engine
+// must run instead (the budget ran out, or the board changed to one the fast path
+// does not take during the event processing).
 std::optional<LaufEnde> AusschlussSchnell(frmSudoku& form);
 
-// The trial solver's ends on a clean board.
+// The trial solver's six ends.
 enum class ProbierEnde {
     Loesung,
     Abgebrochen,
@@ -28,6 +73,4 @@ enum class ProbierEnde {
     PruefenGesetzt
 };
 
-// A solution: the same first completion. No solution: every free cell stays
-// empty, and the first check ends the run when cell 0 is free, else the second.
 std::optional<ProbierEnde> ProbierenSchnell(frmSudoku& form);

@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr const char* kLoesung =
-    "123456789456789123789123456214365897365897214897214365531642978642978531978531642";
-
 void AlleAmplenSind(const frmSudoku& form, uint32_t farbe) {
     for (int j = 0; j < 9; ++j) {
         EXPECT_EQ(form.AmpleReihe(j), farbe) << "Reihe " << j;
@@ -71,7 +68,7 @@ TEST(SudokuTest, EinheitenTabelle) {
         EXPECT_EQ(SudokuTest(f.form, "R", 1), fall.ergebnis) << fall.reihe;
     }
     Fenster f;
-    LinksSchreiben(f.form, kLoesung);
+    LinksSchreiben(f.form, kErstesGitter);
     EXPECT_EQ(SudokuTest(f.form, "r", 1), kUnvollstaendig);
     EXPECT_EQ(SudokuTest(f.form, "RS", 1), kUnvollstaendig);
     EXPECT_EQ(SudokuFarbe(f.form, "x", 1), kGelb);
@@ -131,7 +128,7 @@ TEST(Eingabetest, FuenfInZweiZellenDerErstenReihe) {
 
 TEST(Eingabetest, VollesGitterGruenLeeresGelb) {
     Fenster f;
-    LinksSchreiben(f.form, kLoesung);
+    LinksSchreiben(f.form, kErstesGitter);
     AlleAmplenSind(f.form, kGruen);
     LinksSchreiben(f.form, std::string(81, '.'));
     AlleAmplenSind(f.form, kGelb);

@@ -20,6 +20,8 @@ TEST_PUZZLE = "1.......4.2..4..7...3...6.....4.8....6..5..2....1.6.....2...7...1
 AUSSCHLUSS_CASES = [("general.txt", 784, "Ausschluß"), ("general.txt", 981, "Ausschluß"),
                     ("general.txt", 106, "Ausschluß")]
 SCHNELL_CASES = [("hard.txt", 1, "Ausschluß"), ("hard.txt", 1, "Probieren")]
+# The user's own attempt: after "-->", the solution's digits typed into late free cells.
+SCHNELL_GETIPPT = [("hard.txt", 1, "Ausschluß", 1), ("hard.txt", 25, "Ausschluß", 1), ("hard.txt", 25, "Ausschluß", 5)]
 
 # "Stufe" list index, its entry, and the givens a created puzzle has.
 LEVELS = [(0, "leicht", 30), (1, "mittel", 25), (2, "schwer", 20)]
@@ -144,22 +146,14 @@ def use_file_dialog(s, button, name):
 
 
 def start_long_run(s, data_dir, solver="Ausschluß"):
-    """A board on which the step-by-step search never ends: the board whose last cell has no
-    candidate, so every filling of the cells before it is tried, in both grids. It is made
-    unclean, so no shortcut refutes it: for "Ausschluß" by a right-grid text too big for
-    16 bits in a free cell, for "Probieren" (which fails on such a text) by a letter in a
-    free left cell. Returns once Abbrechen is showing."""
-    puzzle = read_line(data_dir, "extreme.txt", 2)
+    """A long run on a clean board: a puzzle of 17 givens that the step engine needs about
+    10^9 steps for, in the program whose fast search gives up at once (the session was
+    started with the step program). Returns once Abbrechen is showing."""
+    check(s.program.endswith("sudoku_schrittweise"), "a long run needs the step program")
+    puzzle = read_line(data_dir, "hard.txt", 2)
     s.type_left_grid(puzzle)
     s.click("-->")
     check_page_puzzle(export_page(s), puzzle, "long-run board after -->")
-    free = [i for i, ch in enumerate(puzzle) if ch == "."]
-    if solver == "Ausschluß":
-        s.click_right_cell(free[len(free) // 2])
-        s.type_text("99999")
-    else:
-        s.click_left_cell(free[len(free) // 2])
-        s.type_text("x")
     s.click(solver)
     wait_for("Abbrechen to show", s.abbrechen_visible, timeout=20, interval=0.1)
     return puzzle
@@ -211,9 +205,12 @@ def journey_eingabe(s, data_dir):
                   f"{name}: cell {i} shows {(page.digits[i], page.bold[i])}, expected {want}")
 
 
-def solve_typed(s, data_dir, cases):
-    """Typed puzzles, "-->", a solver, "Ausgabe": the known first solution, givens bold."""
-    for name, line, solver in cases:
+def solve_typed(s, data_dir, cases, own_digits=0, at_once=False):
+    """Typed puzzles, "-->", a solver, "Ausgabe": the known first solution, givens bold.
+    With own_digits, that many of the solution's digits are typed into the last free cells
+    after "-->", as a user trying the puzzle leaves them. With at_once, the run must be
+    over within a second of the click (the screenshots that watch it included)."""
+    for name, line, solver, *rest in cases:
         puzzle = read_line(data_dir, name, line)
         expected = read_line(data_dir, name.replace(".txt", ".solutions.txt"), line)
         context = f"{solver} on {name} line {line}"
@@ -222,8 +219,16 @@ def solve_typed(s, data_dir, cases):
         s.click("-->")
         check_page_puzzle(export_page(s), puzzle, f"{context} after -->")
         check(len(s.given_cells()) == sum(ch != "." for ch in puzzle), f"{context}: givens not light green")
+        for cell in [i for i, ch in enumerate(puzzle) if ch == "."][-own_digits:] if own_digits else []:
+            s.click_left_cell(cell)
+            s.type_text(expected[cell])
+        clicked = time.monotonic()
         s.click(solver)
         shot = wait_solved(s, f"{context} to be solved")
+        seconds = time.monotonic() - clicked
+        if at_once:
+            figure(f"seconds_to_solved_{solver}_{name}_{line}_{own_digits}_typed", f"{seconds:.2f}")
+            check(seconds < 1.0, f"{context}: took {seconds:.2f} s")
         bad = [(kind, j, c) for kind, j, c in s.lights(shot) if not close_to(c, GREEN)]
         check(not bad, f"{context}: lights not green: {bad}")
         grid = check_solution_page(export_page(s), puzzle, context)
@@ -235,8 +240,27 @@ def journey_ausschluss(s, data_dir):
 
 
 def journey_schnell(s, data_dir):
-    """A puzzle hard for backtracking, on a clean board: both solvers end at once."""
-    solve_typed(s, data_dir, SCHNELL_CASES)
+    """Puzzles hard for backtracking, as typed and with the user's own digits in late free
+    cells: both solvers end at once with the solution."""
+    solve_typed(s, data_dir, SCHNELL_CASES, at_once=True)
+    for name, line, solver, own in SCHNELL_GETIPPT:
+        solve_typed(s, data_dir, [(name, line, solver)], own_digits=own, at_once=True)
+    # "Probieren" tries a typed cell's digits above the one typed, so the right digit in the
+    # last free cell cannot stay: the run ends at once in the first check.
+    puzzle = read_line(data_dir, "hard.txt", 25)
+    last = max(i for i, ch in enumerate(puzzle) if ch == ".")
+    clear_board(s)
+    s.type_left_grid(puzzle)
+    s.click("-->")
+    s.click_left_cell(last)
+    s.type_text(read_line(data_dir, "hard.solutions.txt", 25)[last])
+    clicked = time.monotonic()
+    s.click("Probieren")
+    page = wait_for("the first check", lambda: (lambda p: p if p.status_bytes.startswith(b"Abbruch") else None)(
+        export_page(s)), timeout=20)
+    figure("seconds_to_first_check_Probieren_hard.txt_25_1_typed", f"{time.monotonic() - clicked:.2f}")
+    check(page.status_bytes == b"Abbruch bei erster Pr\xfcfung -2", f"status {page.status_bytes!r}")
+    check(page.digits[last] is None, "the typed cell was not emptied")
 
 
 def journey_probieren(s, data_dir):
@@ -407,13 +431,16 @@ JOURNEYS = {
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--program", required=True, help="the built sudoku executable")
+    parser.add_argument("--step-program", help="the build whose solvers always take the step engine "
+                        "(sudoku_schrittweise), for the journeys that need a long run")
     parser.add_argument("--data", required=True, help="the puzzle sets (bench/data)")
     parser.add_argument("--keep", action="store_true", help="keep each session's folder")
     parser.add_argument("journeys", nargs="*", default=list(JOURNEYS))
     args = parser.parse_args()
     passed = failed = 0
     for name in args.journeys:
-        session = Session(args.program)
+        long_run = name in ("abbrechen", "schliessen", "schliessen-probieren", "speicher")
+        session = Session(args.step_program if long_run else args.program)
         started = time.monotonic()
         ok = False
         try:

@@ -5,6 +5,7 @@
 #include "Ausschlussverfahren.h"
 #include "Farben.h"
 #include "Loesertest.h"
+#include "Puzzlesammlung.h"
 
 namespace {
 
@@ -73,8 +74,8 @@ TEST(Ausschlussverfahren, FehlerhafteDaten) {
         std::string rechts, links;
     };
     const std::string leer(81, '.');
-    const std::string ohneKandidat = DatenZeilen("unsolvable.txt").at(0);
-    const std::string falscheVorgabe = DatenZeilen("unsolvable.txt").at(1);
+    const std::string ohneKandidat = PuzzlesatzLesen("unsolvable").at(0).vorgaben;
+    const std::string falscheVorgabe = PuzzlesatzLesen("unsolvable").at(1).vorgaben;
     const Fall faelle[] = {
         {"cell 0 without a candidate", ohneKandidat, ohneKandidat},
         {"no completion", falscheVorgabe, falscheVorgabe},

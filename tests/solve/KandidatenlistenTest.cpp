@@ -42,8 +42,7 @@ TEST(Ausschluss, JederTextGiltAlsBelegt) {
 
 TEST(Ausschluss, NurDasLinkeGitterZaehlt) {
     Fenster f;
-    RechtsSchreiben(f.form,
-                    "123456789456789123789123456214365897365897214897214365531642978642978531978531642");
+    RechtsSchreiben(f.form, kErstesGitter);
     f.form.EinSudoku_Change(0);
     for (int16_t i = 0; i <= 80; ++i) {
         Ausschluss(f.form, i);

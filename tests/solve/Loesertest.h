@@ -2,19 +2,11 @@
 // "-->" leaves it, and the question whether every unit of the left grid is solved.
 #pragma once
 
-#include <fstream>
 #include <string>
-#include <vector>
 
 #include "Brett.h"
 #include "Einheitentest.h"
-
-// The first complete grid in cell order with ascending digits.
-inline constexpr const char* kErstesGitter =
-    "123456789456789123789123456214365897365897214897214365531642978642978531978531642";
-// The board that "Test" sets up.
-inline constexpr const char* kTestpuzzle =
-    "1.......4.2..4..7...3...6.....4.8....6..5..2....1.6.....2...7...1..7..8.6.......9";
+#include "Loesungssuche.h"
 
 inline void PuzzleSetzen(frmSudoku& form, const std::string& zeile) {
     RechtsSchreiben(form, zeile);
@@ -36,13 +28,8 @@ inline bool StimmtMitVorgaben(const frmSudoku& form, const std::string& zeile) {
     return true;
 }
 
-// The lines of a file of the puzzle sets.
-inline std::vector<std::string> DatenZeilen(const std::string& name) {
-    std::ifstream datei(std::string(SUDOKU_PUZZLE_DATA) + "/" + name);
-    std::vector<std::string> zeilen;
-    for (std::string zeile; std::getline(datei, zeile);) {
-        if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
-        zeilen.push_back(zeile);
-    }
-    return zeilen;
+// The most event processings a fast run makes: one at its start and one per stretch
+// of the search. A step engine makes one per step, far more on any board worth asking.
+inline long SchnelleEreignisse(const frmSudoku& form) {
+    return 1 + form.knotenbudget / Suchbudget::kPauseAlle;
 }

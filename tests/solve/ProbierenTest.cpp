@@ -88,6 +88,21 @@ TEST(Probieren, RechteNullIstFrei) {
     EXPECT_EQ(a.form.lblZeit(), "Lösung nach: 00:00:00");
 }
 
+// Only digits are tried: a free cell holding a negative number starts its trials at 1
+// (not at 0 or below, which the unit test would let stand as an empty cell).
+TEST(Probieren, NegativeWerteProbierenAb1) {
+    for (const char* text : {"-1", "-3", "-0.6", "abc"})
+        for (int zelle : {0, 40})
+            for (Suchweg weg : {Suchweg::Schritte, Suchweg::Schnell}) {
+                Fenster f;
+                f.form.EinTextSetzen(zelle, text);
+                Probieren(f.form, weg);
+                EXPECT_EQ(LinksLesen(f.form), kErstesGitter) << text << " in cell " << zelle;
+                EXPECT_EQ(f.form.EinText(zelle), std::string(1, kErstesGitter[zelle])) << text;
+                EXPECT_EQ(f.form.lblZeit(), "Lösung nach: 00:00:00") << text;
+            }
+}
+
 TEST(Probieren, NichtLesbareTexte) {
     struct Fall {
         const char* name;
@@ -95,7 +110,7 @@ TEST(Probieren, NichtLesbareTexte) {
         const char* rechts;
         const char* links;
         const char* label;
-        long ereignisse;  // the run ends at the visit of the cell (0: runs on)
+        long ereignisse;  // the step engine ends at the visit of the cell (0: runs on)
     };
     const Fall faelle[] = {
         {"right text overflows", 5, "99999", "", "Fehlerhafte Daten", 6},
@@ -107,7 +122,7 @@ TEST(Probieren, NichtLesbareTexte) {
         Fenster f;
         f.form.AusTextSetzen(fall.zelle, fall.rechts);
         f.form.EinTextSetzen(fall.zelle, fall.links);
-        Command6_Click(f.form);
+        Probieren(f.form, Suchweg::Schritte);
         EXPECT_EQ(f.form.lblZeit(), fall.label) << fall.name;
         if (fall.ereignisse)
             EXPECT_EQ(f.plattform.ereignisAufrufe, fall.ereignisse) << fall.name;

@@ -1,12 +1,12 @@
-// Proof by difference: on clean boards the fast path must leave every observable
-// thing exactly as the step engine does. Both run on twin windows; their whole
-// visible state (texts, colours, lights, label, buttons, box, tables) is compared.
+// Proof by difference: the fast path must leave every observable thing exactly as
+// the step engine does, on every board a user can make. Both run on twin windows;
+// their whole visible state (texts, colours, lights, label, buttons, box, tables,
+// Abbruch) is compared, and the candidate lists too, up to the one difference the
+// contract in Schnellweg.h names.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <functional>
-#include <limits>
 #include <random>
 #include <sstream>
 
@@ -14,13 +14,14 @@
 #include "Brettbefehle.h"
 #include "Loesertest.h"
 #include "Probieren.h"
-#include "Sauberkeit.h"
-#include "Schnellweg.h"
+#include "Puzzlesammlung.h"
 
 namespace {
 
-// Boards whose plain search needs more forward steps than this are compared
-// with the solutions file only. SUDOKU_VERGLEICH_KNOTEN lowers it (sanitizer builds).
+enum class Loeser { Ausschluss, Probieren };
+
+// Boards whose plain search needs more forward steps than this are compared with
+// the solutions file only. SUDOKU_VERGLEICH_KNOTEN changes it (lower in sanitizer builds).
 long Knotengrenze() {
     const char* wert = std::getenv("SUDOKU_VERGLEICH_KNOTEN");
     return wert ? std::atol(wert) : 300'000;
@@ -33,20 +34,44 @@ std::string Zustand(const frmSudoku& form) {
     for (int j = 0; j < 9; ++j)
         s << form.AmpleReihe(j) << "," << form.AmpleZeile(j) << "," << form.AmpleBlock(j) << ";";
     s << "\n"
-      << form.lblZeit() << "|" << form.cmdAbbruchSichtbar() << "|" << form.chkPruefen() << "|"
-      << form.Abbruch;
-    for (int e = 0; e < 100; ++e) s << "," << form.TabReihe()[e] << form.TabSpalte()[e] << form.TabFeld()[e];
+      << form.lblZeit() << "|" << form.cmdAbbruchSichtbar() << "|" << form.chkPruefen() << "|" << form.Abbruch
+      << "|" << form.lstStufe() << "\n";
+    for (int e = 0; e < 100; ++e) s << form.TabReihe()[e] << form.TabSpalte()[e] << form.TabFeld()[e] << ",";
     return s.str();
+}
+
+// The candidate lists must agree everywhere, except after a failed candidate search
+// behind its dead end: the first free cell whose list the step engine left empty.
+void KandidatenVergleichen(const frmSudoku& schritte, const frmSudoku& schnell) {
+    bool hinterSackgasse = false;
+    for (int i = 0; i < 81; ++i) {
+        if (!hinterSackgasse) {
+            EXPECT_EQ(schritte.Kandidaten[i], schnell.Kandidaten[i]) << "cell " << i;
+        }
+        bool frei = schritte.AusText(i).empty();
+        if (frei && schritte.Kandidaten[i].empty() && schritte.lblZeit() == "Fehlerhafte Daten")
+            hinterSackgasse = true;
+    }
 }
 
 using Aufbau = std::function<void(frmSudoku&)>;
 
-// Runs one solver both ways on twin boards. False when the step engine needed more
-// than `budget` event processings (then nothing is compared).
-bool Vergleichen(Loeser loeser, const Aufbau& aufbau, long budget, bool mitKandidaten, bool sauber = true) {
+void Loesen(Loeser loeser, frmSudoku& form, Suchweg weg) {
+    if (loeser == Loeser::Ausschluss)
+        Ausschlussverfahren(form, weg);
+    else
+        Probieren(form, weg);
+}
+
+// Runs one solver both ways on twin boards, whose candidate lists start out stale
+// alike. False when the step engine needed more than `budget` event processings
+// (then nothing is compared).
+bool Vergleichen(Loeser loeser, const Aufbau& aufbau, long budget) {
     Fenster schritte, schnell;
-    aufbau(schritte.form);
-    aufbau(schnell.form);
+    for (Fenster* f : {&schritte, &schnell}) {
+        for (int i = 0; i < 81; ++i) f->form.Kandidaten[i] = i % 3 ? "alt" : "";
+        aufbau(f->form);
+    }
     bool zuLang = false;
     schritte.plattform.beiEreignissen = [&](long n) {
         if (n > budget) {
@@ -54,140 +79,249 @@ bool Vergleichen(Loeser loeser, const Aufbau& aufbau, long budget, bool mitKandi
             schritte.form.Abbruch = -1;
         }
     };
-    if (loeser == Loeser::Ausschluss) {
-        Ausschlussverfahren(schritte.form, Suchweg::Schritte);
-        Ausschlussverfahren(schnell.form, Suchweg::Schnell);
-    } else {
-        Probieren(schritte.form, Suchweg::Schritte);
-        Probieren(schnell.form, Suchweg::Schnell);
-    }
+    Loesen(loeser, schritte.form, Suchweg::Schritte);
+    Loesen(loeser, schnell.form, Suchweg::Schnell);
     if (zuLang) return false;
-    if (sauber) {
-        EXPECT_LE(schnell.plattform.ereignisAufrufe, 1);  // the fast path really ran
-    }
+    EXPECT_LE(schnell.plattform.ereignisAufrufe, SchnelleEreignisse(schnell.form));  // no step engine
     EXPECT_EQ(Zustand(schritte.form), Zustand(schnell.form));
-    if (mitKandidaten) {
-        for (int i = 0; i < 81; ++i) EXPECT_EQ(schritte.form.Kandidaten[i], schnell.form.Kandidaten[i]) << i;
-    }
+    KandidatenVergleichen(schritte.form, schnell.form);
     return true;
 }
 
-Aufbau Puzzle(const std::string& zeile) {
+Aufbau PuzzleAufbau(const std::string& zeile) {
     return [zeile](frmSudoku& form) {
         RechtsSchreiben(form, zeile);
         cmdAusEin_Click(form);
     };
 }
 
-// The "naive_nodes" column of a set's table; a board without a count counts as endless.
-std::vector<long> Knoten(const std::string& name) {
-    std::vector<std::string> zeilen = DatenZeilen(name);
-    auto felder = [](const std::string& zeile) {
-        std::vector<std::string> teile;
-        std::stringstream s(zeile);
-        for (std::string feld; std::getline(s, feld, ',');) teile.push_back(feld);
-        return teile;
-    };
-    std::vector<std::string> kopf = felder(zeilen.at(0));
-    size_t spalte = std::find(kopf.begin(), kopf.end(), "naive_nodes") - kopf.begin();
-    std::vector<long> knoten;
-    for (size_t k = 1; k < zeilen.size(); ++k) {
-        std::vector<std::string> teile = felder(zeilen[k]);
-        bool gezaehlt = spalte < teile.size() && !teile[spalte].empty() &&
-                        teile[spalte].find_first_not_of("0123456789") == std::string::npos;
-        knoten.push_back(gezaehlt ? std::atol(teile[spalte].c_str()) : std::numeric_limits<long>::max());
-    }
-    return knoten;
-}
-
-// Every puzzle set: side by side where the plain search is affordable, and
-// always against the known first completion (or "none").
+// Every puzzle set: against the known first completion (or "none"), and side by side
+// with the step engine where the plain search is affordable.
 TEST(Schnellweg, PuzzleSaetzeWieDieSchrittmaschine) {
-    for (const char* satz : {"general", "unsolvable", "hard", "extreme"}) {
-        std::vector<std::string> puzzles = DatenZeilen(std::string(satz) + ".txt");
-        std::vector<std::string> loesungen = DatenZeilen(std::string(satz) + ".solutions.txt");
-        std::vector<long> knoten = Knoten(std::string(satz) + ".csv");
-        for (size_t k = 0; k < puzzles.size(); ++k) {
-            SCOPED_TRACE(std::string(satz) + " line " + std::to_string(k + 1));
-            Fenster f;
-            Puzzle(puzzles[k])(f.form);
-            Ausschlussverfahren(f.form, Suchweg::Schnell);
-            if (loesungen[k] == "none") {
-                EXPECT_EQ(f.form.lblZeit(), "Fehlerhafte Daten");
-            } else {
-                EXPECT_EQ(LinksLesen(f.form), loesungen[k]);
-                EXPECT_EQ(f.form.lblZeit(), "Lösung nach: 00:00:00");
+    for (const char* name : {"general", "unsolvable", "hard", "extreme"}) {
+        for (const Puzzle& p : PuzzlesatzLesen(name)) {
+            SCOPED_TRACE(std::string(name) + " line " + std::to_string(p.zeile));
+            for (Loeser loeser : {Loeser::Ausschluss, Loeser::Probieren}) {
+                Fenster f;
+                PuzzleAufbau(p.vorgaben)(f.form);
+                Loesen(loeser, f.form, Suchweg::Schnell);
+                if (p.loesung) {
+                    EXPECT_EQ(LinksLesen(f.form), *p.loesung);
+                    EXPECT_EQ(f.form.lblZeit(), "Lösung nach: 00:00:00");
+                } else {
+                    const char* pruefung = p.vorgaben[0] == '.' ? "Abbruch bei erster Prüfung -2"
+                                                                : "Abbruch bei zweiter Prüfung -2";
+                    EXPECT_EQ(f.form.lblZeit(),
+                              loeser == Loeser::Ausschluss ? "Fehlerhafte Daten" : pruefung);
+                }
+                if (p.schritte >= 0 && p.schritte <= Knotengrenze()) {
+                    EXPECT_TRUE(Vergleichen(loeser, PuzzleAufbau(p.vorgaben), 2'000'000'000L));
+                }
             }
-            if (knoten[k] > Knotengrenze()) continue;
-            for (Loeser loeser : {Loeser::Ausschluss, Loeser::Probieren})
-                EXPECT_TRUE(Vergleichen(loeser, Puzzle(puzzles[k]), 2'000'000'000L, loesungen[k] != "none"));
         }
     }
 }
 
-// Random clean boards: givens drawn at random (often contradicting each other), or
-// kept from a solved grid; givens whose left cell holds other texts ("0", " 7 ",
-// letters, a negative number), and right cells holding "0" (a given for the search,
-// free for the trial solver).
-TEST(Schnellweg, ZufaelligeSaubereBretter) {
-    std::mt19937 zufall(1212);
-    const char* fremdeTexte[] = {"0", " 7 ", "abc", "-3", "2.5", ""};
-    int verglichen = 0;
-    for (int n = 0; n < 400; ++n) {
-        std::string zeile(81, '.');
-        bool ausLoesung = n % 2 == 0;
-        std::string ziffern = "123456789";  // relabels the solved grid
-        std::shuffle(ziffern.begin(), ziffern.end(), zufall);
-        int anzahl = 8 + static_cast<int>(zufall() % 30);
-        for (int k = 0; k < anzahl; ++k) {
-            int i = static_cast<int>(zufall() % 81);
-            zeile[i] = ausLoesung ? ziffern[kErstesGitter[i] - '1'] : static_cast<char>('1' + zufall() % 9);
-        }
-        int fremd = static_cast<int>(zufall() % 81), null = static_cast<int>(zufall() % 81);
-        const char* fremdText = fremdeTexte[zufall() % std::size(fremdeTexte)];
-        bool rechteNull = zufall() % 3 == 0;
-        Aufbau aufbau = [=](frmSudoku& form) {
-            Puzzle(zeile)(form);
-            if (zeile[fremd] != '.') form.EinTextSetzen(fremd, fremdText);
-            if (rechteNull && zeile[null] == '.') form.AusTextSetzen(null, "0");
+// Texts a user may leave in a cell: digits, and everything that is not one.
+const char* const kFremdeTexte[] = {"0", "-1",  "-3",  "abc",  "2.5", " 7 ",
+                                    "9", "&H3", "1e1", "-0.4", "x7",  "99999"};
+
+// A board a user can make from a puzzle: digits typed into free cells (right or
+// wrong), odd texts in free cells, givens whose left cell says something else, right
+// cells holding "0" or other texts, a repeated given.
+struct Zufallsbrett {
+    std::string puzzle, loesung;
+    std::vector<std::pair<int, std::string>> links, rechts;
+    std::string Beschreibung() const {
+        std::ostringstream s;
+        s << puzzle;
+        for (const auto& [i, t] : links) s << " L" << i << "='" << t << "'";
+        for (const auto& [i, t] : rechts) s << " R" << i << "='" << t << "'";
+        return s.str();
+    }
+    Aufbau aufbau() const {
+        return [*this](frmSudoku& form) {
+            PuzzleAufbau(puzzle)(form);
+            for (const auto& [i, t] : rechts) form.AusTextSetzen(i, t);
+            for (const auto& [i, t] : links) form.EinTextSetzen(i, t);
         };
-        for (Loeser loeser : {Loeser::Ausschluss, Loeser::Probieren})
-            verglichen += Vergleichen(loeser, aufbau, 200'000, false);
     }
-    std::printf("%d of 800 runs compared\n", verglichen);
-    EXPECT_GT(verglichen, 400);
+};
+
+Zufallsbrett ZufallsbrettBauen(std::mt19937& zufall, const std::vector<Puzzle>& leichte) {
+    const Puzzle& p = leichte[zufall() % leichte.size()];
+    Zufallsbrett b{p.vorgaben, *p.loesung, {}, {}};
+    std::vector<int> freie;
+    for (int i = 0; i < 81; ++i)
+        if (p.vorgaben[i] == '.') freie.push_back(i);
+    std::shuffle(freie.begin(), freie.end(), zufall);
+    const int getippt = std::vector<int>{0, 1, 1, 2, 5, 20}[zufall() % 6];
+    for (int k = 0; k < getippt && k < static_cast<int>(freie.size()); ++k) {
+        int i = freie[k];
+        int art = static_cast<int>(zufall() % 10);
+        std::string text = art < 6   ? std::string(1, b.loesung[i])                           // right
+                           : art < 8 ? std::string(1, static_cast<char>('1' + zufall() % 9))  // maybe wrong
+                                     : kFremdeTexte[zufall() % std::size(kFremdeTexte)];
+        b.links.emplace_back(i, text);
+    }
+    if (zufall() % 4 == 0) {  // a given whose left cell holds something else
+        int i = static_cast<int>(zufall() % 81);
+        if (p.vorgaben[i] != '.') b.links.emplace_back(i, kFremdeTexte[zufall() % std::size(kFremdeTexte)]);
+    }
+    if (zufall() % 5 == 0)  // a right cell holding a text that reads as 0, or as a number below 0
+        b.rechts.emplace_back(freie.back(), zufall() % 2 ? "0" : "-3");
+    if (zufall() % 8 == 0) {  // a given changed to another digit: often a repeat
+        int i = static_cast<int>(zufall() % 81);
+        if (p.vorgaben[i] != '.') {
+            std::string d(1, static_cast<char>('1' + zufall() % 9));
+            b.rechts.emplace_back(i, d);
+            b.links.emplace_back(i, d);
+        }
+    }
+    if (zufall() % 25 == 0) b.rechts.emplace_back(freie[freie.size() / 2], "99999");  // cannot be read
+    return b;
 }
 
-// Boards that are not clean take the step engine, whichever way is asked for.
-TEST(Schnellweg, UnsaubereBretterNehmenDieSchrittmaschine) {
+// The heart of the proof: random boards that are not clean, both solvers.
+TEST(Schnellweg, GetippteUndFremdeTexteWieDieSchrittmaschine) {
+    std::vector<Puzzle> leichte;
+    for (const Puzzle& p : PuzzlesatzLesen("general"))
+        if (p.loesung && p.schritte >= 0 && p.schritte <= 2000) leichte.push_back(p);
+    ASSERT_GT(leichte.size(), 50u);
+    std::mt19937 zufall(4711);
+    int verglichen = 0, geloest = 0, laeufe = 0;
+    for (int n = 0; n < 600; ++n) {
+        Zufallsbrett b = ZufallsbrettBauen(zufall, leichte);
+        SCOPED_TRACE(b.Beschreibung());
+        for (Loeser loeser : {Loeser::Ausschluss, Loeser::Probieren}) {
+            ++laeufe;
+            if (!Vergleichen(loeser, b.aufbau(), 300'000)) continue;
+            ++verglichen;
+            Fenster f;
+            b.aufbau()(f.form);
+            Loesen(loeser, f.form, Suchweg::Schnell);
+            geloest += f.form.lblZeit().rfind("Lösung nach", 0) == 0;
+        }
+    }
+    std::printf("%d of %d runs compared, %d of them solved\n", verglichen, laeufe, geloest);
+    EXPECT_GT(verglichen, laeufe * 3 / 4);
+    EXPECT_GT(geloest, verglichen / 5);
+    EXPECT_LT(geloest, verglichen * 4 / 5);
+}
+
+// Hand-picked boards for the steps the random ones meet only now and then.
+TEST(Schnellweg, BesondereBretterWieDieSchrittmaschine) {
     struct Fall {
         const char* name;
         Aufbau aufbau;
-    } faelle[] = {
-        {"right text overflows",
-         [](frmSudoku& f) {
-             Puzzle(kTestpuzzle)(f);
-             f.AusTextSetzen(1, "99999");
-         }},
-        {"free left cell filled",
-         [](frmSudoku& f) {
-             Puzzle(kTestpuzzle)(f);
-             f.EinTextSetzen(1, "x");
-         }},
-        {"left text overflows",
-         [](frmSudoku& f) {
-             Puzzle(kTestpuzzle)(f);
-             f.EinTextSetzen(0, "-99999");
-         }},
     };
-    for (const Fall& fall : faelle) {
-        SCOPED_TRACE(fall.name);
+    const std::string test = kTestpuzzle;
+    auto mit = [&](std::vector<std::pair<int, std::string>> links,
+                   std::vector<std::pair<int, std::string>> rechts) {
+        return [=](frmSudoku& form) {
+            PuzzleAufbau(test)(form);
+            for (const auto& [i, t] : rechts) form.AusTextSetzen(i, t);
+            for (const auto& [i, t] : links) form.EinTextSetzen(i, t);
+        };
+    };
+    const Fall faelle[] = {
+        {"empty grids", [](frmSudoku&) {}},
+        {"free cell 0 typed", mit({{1, "5"}}, {})},
+        {"typed text in the last free cell", mit({{79, "3"}}, {})},
+        {"negative texts in free cells", mit({{1, "-1"}, {2, "-3"}}, {})},
+        {"a typed 9 cannot go higher", mit({{1, "9"}}, {})},
+        {"given without its left digit", mit({{0, ""}}, {})},
+        {"given whose left cell reads 0", mit({{8, "abc"}}, {})},
+        {"right 0 is a given for one solver, free for the other", mit({}, {{3, "0"}})},
+        {"right text that overflows", mit({}, {{40, "99999"}})},
+        {"free left text that overflows", mit({{41, "99999"}}, {})},
+        {"repeated given", mit({{1, "1"}}, {{1, "1"}})},
+        {"every cell given",
+         [](frmSudoku& form) {
+             RechtsSchreiben(form, kErstesGitter);
+             cmdAusEin_Click(form);
+         }},
+        {"solved grid pressed again", [](frmSudoku& form) { LinksSchreiben(form, kErstesGitter); }},
+    };
+    for (const Fall& fall : faelle)
         for (Loeser loeser : {Loeser::Ausschluss, Loeser::Probieren}) {
-            Fenster f;
-            fall.aufbau(f.form);
-            EXPECT_FALSE(SaubereAufgabe(f.form, loeser));
-            EXPECT_TRUE(Vergleichen(loeser, fall.aufbau, 2'000'000, false, false));
+            SCOPED_TRACE(fall.name);
+            EXPECT_TRUE(Vergleichen(loeser, fall.aufbau, 50'000'000));
         }
+}
+
+// A fast path that runs out of budget leaves the run to the step engine, from the
+// start, with events at every step.
+TEST(Schnellweg, OhneBudgetRechnetDieSchrittmaschine) {
+    for (Loeser loeser : {Loeser::Ausschluss, Loeser::Probieren}) {
+        Fenster schritte, ohneBudget;
+        ohneBudget.form.knotenbudget = 0;
+        for (Fenster* f : {&schritte, &ohneBudget}) PuzzleAufbau(kTestpuzzle)(f->form);
+        Loesen(loeser, schritte.form, Suchweg::Schritte);
+        Loesen(loeser, ohneBudget.form, Suchweg::Schnell);
+        EXPECT_EQ(Zustand(schritte.form), Zustand(ohneBudget.form));
+        EXPECT_GT(ohneBudget.plattform.ereignisAufrufe, 81);
+        EXPECT_EQ(ohneBudget.plattform.ereignisAufrufe, schritte.plattform.ereignisAufrufe + 1);
+    }
+}
+
+// "Abbrechen" pressed while the fast path processes its events ends the run as it
+// ends the step engine's: nothing written, the cancel texts.
+TEST(Schnellweg, AbbrechenBeimErstenEreignis) {
+    for (Loeser loeser : {Loeser::Ausschluss, Loeser::Probieren}) {
+        Fenster f;
+        PuzzleAufbau(kTestpuzzle)(f.form);
+        f.plattform.beiEreignissen = [&](long) { cmdAbbruch_Click(f.form); };
+        Loesen(loeser, f.form, Suchweg::Schnell);
+        EXPECT_EQ(f.form.lblZeit(), "Lösung abgebrochen");
+        EXPECT_EQ(LinksLesen(f.form), kTestpuzzle);
+        EXPECT_EQ(f.form.chkPruefen(), 0);
+    }
+}
+
+// A search of many nodes processes events between its stretches, as the step engine
+// does at every step: a cancel ends the run with nothing written, a checked box stops
+// the trial solver, and a cell typed meanwhile makes the search start over on the new
+// board. The board is the one with several completions, whose search takes a while.
+TEST(Schnellweg, EreignisseWaehrendDerSuche) {
+    const std::string mehrdeutig = PuzzlesatzLesen("extreme").at(0).vorgaben;
+    for (Loeser loeser : {Loeser::Ausschluss, Loeser::Probieren}) {
+        Fenster f;
+        PuzzleAufbau(mehrdeutig)(f.form);
+        f.plattform.beiEreignissen = [&](long n) {
+            if (n == 2) cmdAbbruch_Click(f.form);
+        };
+        Loesen(loeser, f.form, Suchweg::Schnell);
+        EXPECT_EQ(f.plattform.ereignisAufrufe, 2);
+        EXPECT_EQ(f.form.lblZeit(), "Lösung abgebrochen");
+        EXPECT_EQ(LinksLesen(f.form), mehrdeutig);
+
+        Fenster p;
+        PuzzleAufbau(mehrdeutig)(p.form);
+        p.plattform.beiEreignissen = [&](long n) {
+            if (n == 2) p.form.chkPruefenSetzen(1);
+        };
+        Loesen(loeser, p.form, Suchweg::Schnell);
+        if (loeser == Loeser::Probieren) {
+            EXPECT_EQ(p.form.lblZeit(), "");
+            EXPECT_TRUE(p.form.cmdAbbruchSichtbar());
+            EXPECT_EQ(LinksLesen(p.form), mehrdeutig);
+        } else {
+            EXPECT_EQ(p.form.lblZeit().rfind("Lösung nach", 0), 0u);  // the box means nothing to this one
+        }
+
+        const int frei = static_cast<int>(mehrdeutig.find('.'));
+        Fenster getippt, vorher;
+        PuzzleAufbau(mehrdeutig)(getippt.form);
+        getippt.plattform.beiEreignissen = [&](long n) {
+            if (n == 2) getippt.form.EinTextSetzen(frei, "9");
+        };
+        PuzzleAufbau(mehrdeutig)(vorher.form);
+        vorher.form.EinTextSetzen(frei, "9");
+        Loesen(loeser, getippt.form, Suchweg::Schnell);
+        Loesen(loeser, vorher.form, Suchweg::Schnell);
+        EXPECT_GE(getippt.plattform.ereignisAufrufe, 2);  // the typing came mid-search
+        EXPECT_EQ(Zustand(getippt.form), Zustand(vorher.form));
     }
 }
 

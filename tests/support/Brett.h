@@ -7,6 +7,13 @@
 #include "FakePlattform.h"
 #include "frmSudoku.h"
 
+// The first complete grid in cell order with ascending digits: what both solvers fill an empty board with.
+inline constexpr const char* kErstesGitter =
+    "123456789456789123789123456214365897365897214897214365531642978642978531978531642";
+// The board that "Test" sets up.
+inline constexpr const char* kTestpuzzle =
+    "1.......4.2..4..7...3...6.....4.8....6..5..2....1.6.....2...7...1..7..8.6.......9";
+
 struct Fenster {
     FakePlattform plattform;
     frmSudoku form{plattform};

@@ -1,0 +1,163 @@
+// The free search: propagate (Folgerung.cpp), then branch on the open variable with
+// the fewest candidates, the lowest index among equals, digits in ascending order.
+#include "Loesungssuche.h"
+
+#include <algorithm>
+
+#include "Einheiten.h"
+#include "Folgerung.h"
+#include "Ziffernmasken.h"
+
+namespace {
+
+// The first attempt branches plainly; later attempts each break ties among the cells
+// with the fewest candidates and order the digits by a small generator of their own,
+// with twice the nodes of the attempt before. A search for a completion that a poor
+// early choice has led into a huge dead subtree is thus left and begun anew, while a
+// search that must see everything (no completion, or no second one) costs at most
+// about twice what it would cost in one go.
+constexpr long kErsterVersuch = 256;
+
+struct Fund {
+    int hoechstens;
+    int anzahl = 0;
+    Gitter& erste;
+    Gitter* zweite;
+    long grenze = 0, knoten = 0;  // nodes this attempt may use, and has used
+    uint32_t zufall = 0;          // 0: plain order
+    bool abgebrochen = false;
+
+    uint32_t Ziehen() {  // xorshift32
+        zufall ^= zufall << 13;
+        zufall ^= zufall >> 17;
+        zufall ^= zufall << 5;
+        return zufall;
+    }
+};
+
+int Verzweigungszelle(const Suchstand& s, Fund& fund) {
+    int beste = -1, bestAnzahl = 10, gleiche = 0;
+    for (int z = 0; z < kZellen; ++z) {
+        if (!s.maske[z]) continue;
+        int anzahl = Anzahl(s.maske[z]);
+        if (anzahl > bestAnzahl) continue;
+        if (anzahl < bestAnzahl) {
+            beste = z;
+            bestAnzahl = anzahl;
+            gleiche = 1;
+            if (anzahl == 2 && !fund.zufall) break;
+        } else if (fund.zufall && fund.Ziehen() % ++gleiche == 0) {
+            beste = z;
+        }
+    }
+    return beste;
+}
+
+void Tiefer(const Suchstand& s, Fund& fund, Suchbudget& budget) {
+    budget.Verbrauchen();
+    if (++fund.knoten > fund.grenze) {
+        fund.abgebrochen = true;
+        return;
+    }
+    if (s.offen == 0) {
+        if (fund.anzahl == 1 && s.ziffer == fund.erste) return;  // found by an earlier attempt
+        (fund.anzahl == 0 ? fund.erste : *fund.zweite) = s.ziffer;
+        ++fund.anzahl;
+        return;
+    }
+    const int zelle = Verzweigungszelle(s, fund);
+    const uint16_t kandidaten = s.maske[zelle];
+    // Digits ascending, or in a later attempt ascending from a drawn one, wrapping round.
+    const int start = fund.zufall ? static_cast<int>(fund.Ziehen() % 9) : 0;
+    const uint16_t ab = static_cast<uint16_t>(kandidaten & ~((1u << start) - 1));
+    for (uint16_t m : {ab, static_cast<uint16_t>(kandidaten & ~ab)})
+        for (; m; m &= static_cast<uint16_t>(m - 1)) {
+            Suchstand kind = s;
+            if (Festlegen(kind, zelle, ZifferVon(NiedrigstesBit(m)))) Tiefer(kind, fund, budget);
+            if (fund.anzahl >= fund.hoechstens || fund.abgebrochen) return;
+        }
+}
+
+}  // namespace
+
+Aufgabe AufgabeBauen(const Gitter& ziffern, Zellmenge variablen, bool wiederholungSperrt) {
+    Aufgabe a;
+    a.variablen = variablen;
+    std::array<uint16_t, 27> belegt{};
+    std::array<bool, 27> wiederholt{};
+    std::array<int, 27> variable{};
+    for (int e = 0; e < kEinheiten; ++e)
+        for (uint8_t z : kZellenDerEinheit[e]) {
+            if (variablen.enthaelt(z)) {
+                ++variable[e];
+                continue;
+            }
+            int d = ziffern[z];
+            if (d < 1 || d > 9) continue;
+            wiederholt[e] = wiederholt[e] || (belegt[e] & ZiffernBit(d));
+            belegt[e] |= ZiffernBit(d);
+        }
+    for (int e = 0; e < kEinheiten; ++e) {
+        uint16_t frei = kAlleZiffern & static_cast<uint16_t>(~belegt[e]);
+        if (variable[e] == 0) continue;
+        if (variable[e] == Anzahl(frei))
+            a.pflicht[e] = frei;
+        else
+            a.schlupf |= 1u << e;
+    }
+    for (int z = 0; z < kZellen; ++z) {
+        if (!variablen.enthaelt(z)) continue;
+        uint16_t m = kAlleZiffern;
+        for (uint8_t e : kEinheitenDerZelle[z]) {
+            m &= static_cast<uint16_t>(~belegt[e]);
+            if (wiederholungSperrt && wiederholt[e]) m = 0;
+        }
+        a.maske[z] = m;
+    }
+    return a;
+}
+
+std::optional<Suchstand> Suchstand::Anfang(const Aufgabe& aufgabe) {
+    Suchstand s;
+    s.maske = aufgabe.maske;
+    s.ziffer.fill(0);
+    s.pflicht = aufgabe.pflicht;
+    s.gesetzt.fill(0);
+    s.offen = aufgabe.variablen.anzahl();
+    s.schlupf = aufgabe.schlupf;
+    s.unruhig = (1u << kEinheiten) - 1;
+    Einzelne einzelne;
+    for (int z = 0; z < kZellen; ++z) {
+        if (!aufgabe.variablen.enthaelt(z)) continue;
+        uint16_t m = s.maske[z];
+        if (m == 0) return std::nullopt;
+        if (Einzeln(m)) einzelne.Dazu(z);
+    }
+    if (!Fixpunkt(s, einzelne)) return std::nullopt;
+    return s;
+}
+
+bool Festlegen(Suchstand& s, int zelle, int d) {
+    Einzelne einzelne;
+    return Eintragen(s, zelle, d, einzelne) && Fixpunkt(s, einzelne);
+}
+
+bool Einschraenken(Suchstand& s, int zelle, uint16_t erlaubt) {
+    uint16_t weg = s.maske[zelle] & static_cast<uint16_t>(~erlaubt);
+    if (!weg) return true;
+    Einzelne einzelne;
+    return Streichen(s, zelle, weg, einzelne) && Fixpunkt(s, einzelne);
+}
+
+int LoesungenSuchen(const Suchstand& stand, int hoechstens, Gitter& erste, Gitter* zweite,
+                    Suchbudget& budget) {
+    Fund fund{hoechstens, 0, erste, zweite};
+    for (int versuch = 0;; ++versuch) {
+        fund.grenze = kErsterVersuch << std::min(versuch, 40);
+        fund.knoten = 0;
+        fund.zufall = versuch == 0 ? 0 : 0x9E3779B9u * static_cast<uint32_t>(versuch);
+        fund.abgebrochen = false;
+        Tiefer(stand, fund, budget);
+        if (!fund.abgebrochen || fund.anzahl >= hoechstens) return fund.anzahl;
+    }
+}

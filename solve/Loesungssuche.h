@@ -1,0 +1,91 @@
+// The free search: decides whether a board can be completed, and finds up to two
+// completions, branching wherever it is cheapest (the open cell with the fewest
+// candidates). It answers existence questions for the index-order answers in
+// Indexfolge.h; it never decides which completion is "first".
+//
+// The board is generalised so that every situation a solver meets fits it: some
+// cells are variables that must take a digit; every other cell only takes its
+// digit (if any) away from its units. Variables take distinct digits within each
+// unit. A unit whose variables are exactly as many as the digits its other cells
+// leave free must place each of those digits once (its `pflicht` digits). A unit
+// with fewer variables than free digits has slack (`schlupf`): its variables only
+// differ from each other, and which free digits it leaves out is open. Slack comes
+// from a cell that is neither a variable nor holds a digit (a hole), or from a digit
+// held twice in a unit.
+//
+// Masks: bit d-1 stands for digit d. Cells 0..80 and units 0..26 as in Einheiten.h.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "Zellmenge.h"
+
+using Gitter = std::array<int8_t, 81>;  // a digit 1..9 per cell, 0 where none
+
+// The board handed to the search.
+struct Aufgabe {
+    Zellmenge variablen;                 // the cells that must take a digit
+    std::array<uint16_t, 81> maske{};    // each variable's candidates before any propagation
+    std::array<uint16_t, 27> pflicht{};  // the digits each unit must place (see above)
+    uint32_t schlupf = 0;                // bit u: unit u has slack
+};
+
+// Builds the board from the digit each cell holds (0..9) and which cells are
+// variables. The held digits of variables are ignored. With `wiederholungSperrt`,
+// a unit in which two non-variable cells hold the same digit admits no digit in
+// any of its variables.
+Aufgabe AufgabeBauen(const Gitter& ziffern, Zellmenge variablen, bool wiederholungSperrt);
+
+// A budget of search nodes shared by every question of one solver run. Running out
+// throws SuchbudgetErschoepft, so a caller can give up on the whole fast answer.
+// Every kPauseAlle nodes it calls `pause`, where a caller processes pending events
+// (and may throw to end the search).
+struct SuchbudgetErschoepft {};
+class Suchbudget {
+   public:
+    static constexpr long kPauseAlle = 64;
+
+    explicit Suchbudget(long knoten, std::function<void()> pause = {})
+        : rest_(knoten), pause_(std::move(pause)) {}
+    void Verbrauchen() {
+        if (--rest_ < 0) throw SuchbudgetErschoepft{};
+        if (++verbraucht_ % kPauseAlle == 0 && pause_) pause_();
+    }
+    long Verbraucht() const { return verbraucht_; }
+
+   private:
+    long rest_;
+    long verbraucht_ = 0;
+    std::function<void()> pause_;
+};
+
+// A state of the search: the open variables' candidates, the settled variables'
+// digits, and what each unit must still place.
+struct Suchstand {
+    std::array<uint16_t, 81> maske;    // candidates of each open variable; 0 for every other cell
+    Gitter ziffer;                     // the digit of each settled variable; 0 for every other cell
+    std::array<uint16_t, 27> pflicht;  // digits each unit must still place (slack units gain some)
+    std::array<uint16_t, 27> gesetzt;  // digits placed in each unit's variables
+    int offen;                         // open variables
+    uint32_t schlupf;                  // as in Aufgabe
+    uint32_t unruhig;                  // bit u: unit u changed since propagation last looked at it
+
+    // The propagated state before any choice; nothing when propagation alone shows
+    // that the board has no completion (a variable without candidates included).
+    static std::optional<Suchstand> Anfang(const Aufgabe& aufgabe);
+};
+
+// Settles open variable `zelle` on digit d (one of its candidates) and propagates
+// (see Loesungssuche.cpp). False when that shows the state has no completion.
+bool Festlegen(Suchstand& stand, int zelle, int d);
+// Narrows open variable `zelle` to the candidates in `erlaubt` and propagates; false
+// as above (also when no candidate is left).
+bool Einschraenken(Suchstand& stand, int zelle, uint16_t erlaubt);
+
+// Up to `hoechstens` (1 or 2) completions of a propagated state, the first one in
+// `erste` and the second in `zweite` (when given). Returns how many were found.
+int LoesungenSuchen(const Suchstand& stand, int hoechstens, Gitter& erste, Gitter* zweite,
+                    Suchbudget& budget);
