@@ -1,6 +1,6 @@
 // The lights' words and their place in the accessibility tree. A light reports
-// itself as static text: screen readers read its name and description, as they
-// would a label, and announce a changed description.
+// itself as static text, so screen readers read its name and description as they
+// would a label's; a changed description reaches them as an event.
 #include "Ample.h"
 
 #include <QAccessibleWidget>
@@ -19,13 +19,14 @@ void SchnittstelleAnmelden() {
     static const bool angemeldet = (QAccessible::installFactory(AmpleSchnittstelle), true);
     (void)angemeldet;
 }
-}  // namespace
 
+// "Zeile 4", "Spalte 9", "Block 5" for light n.
 QString AmpleName(int n) {
     static const char* const kArten[3] = {"Zeile", "Spalte", "Block"};
     return QStringLiteral("%1 %2").arg(QLatin1String(kArten[n / 9])).arg(n % 9 + 1);
 }
 
+// The state a light's colour shows.
 QString AmpleZustand(uint32_t farbe) {
     switch (farbe) {
         case kGelb:
@@ -38,6 +39,7 @@ QString AmpleZustand(uint32_t farbe) {
             return QString();  // no other colour ever reaches a light
     }
 }
+}  // namespace
 
 // farbe_ starts unlike farbe, so that FarbeZeigen writes the first words.
 Ample::Ample(QWidget* fenster, int n, uint32_t farbe) : QWidget(fenster), farbe_(~farbe) {

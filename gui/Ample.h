@@ -5,7 +5,6 @@
 // the tooltip holds name and state. Light n: rows 0..8, columns 9..17, blocks 18..26.
 #pragma once
 
-#include <QString>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -22,11 +21,6 @@ class Ample : public QWidget {
    private:
     uint32_t farbe_;
 };
-
-// "Zeile 4", "Spalte 9", "Block 5" for light n.
-QString AmpleName(int n);
-// The state a light's colour shows: "unvollständig", "doppelte Ziffer" or "vollständig".
-QString AmpleZustand(uint32_t farbe);
 
 // The 27 lights over their painted squares, beneath every other control of the
 // window, in the colours the window paints now.

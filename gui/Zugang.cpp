@@ -24,14 +24,15 @@ constexpr Hinweis kHinweise[] = {
     {Knopf::cmdLeer, nullptr, "Beide Gitter leeren"},
     {Knopf::cmdAusgabe, nullptr, "Linkes Gitter als HTML-Seite speichern und im Browser zeigen"},
 };
-}  // namespace
 
+// "Links, Zeile r, Spalte c" or "Rechts, ..." for cell index i = 0..80.
 QString ZellenName(bool links, int i) {
     return QStringLiteral("%1, Zeile %2, Spalte %3")
         .arg(links ? QStringLiteral("Links") : QStringLiteral("Rechts"))
         .arg(i / 9 + 1)
         .arg(i % 9 + 1);
 }
+}  // namespace
 
 void VorgabeBeschreiben(QLineEdit* zelle, bool vorgabe) {
     zelle->setAccessibleDescription(vorgabe ? QStringLiteral("Vorgabe") : QString());

@@ -4,8 +4,6 @@
 // buttons, and a name for the level box. The lights carry their own words (Ample.h).
 #pragma once
 
-#include <QString>
-
 class QLineEdit;
 class SudokuFenster;
 
@@ -13,8 +11,6 @@ class SudokuFenster;
 // buttons their hints. Runs once, when the window is built.
 void ZugangEinrichten(SudokuFenster& fenster);
 
-// "Links, Zeile r, Spalte c" or "Rechts, ..." for cell index i = 0..80.
-QString ZellenName(bool links, int i);
-
-// Marks a left cell as a given, or no longer one, for screen readers.
+// Marks a left cell as a given, or no longer one, for screen readers: the view
+// calls it when the cell turns light green or back.
 void VorgabeBeschreiben(QLineEdit* zelle, bool vorgabe);
