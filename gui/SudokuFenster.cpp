@@ -12,10 +12,12 @@
 #include <QPushButton>
 #include <vector>
 
+#include "Ample.h"
 #include "Anordnung.h"
 #include "Fenstersymbol.h"
 #include "QtFarbe.h"
 #include "QtPlattform.h"
+#include "Zugang.h"
 
 namespace {
 QLineEdit* ZelleBauen(QWidget* eltern, const QRect& rechteck) {
@@ -38,6 +40,8 @@ SudokuFenster::SudokuFenster(frmSudoku& form, QtPlattform& plattform) : form_(fo
     KnoepfeBauen();
     AndereBauen();
     TabFolgeSetzen();
+    amplen_ = AmplenBauen(this, amplenGezeigt_);
+    ZugangEinrichten(*this);
     aus_[0]->setFocus();
     plattform_.FensterSetzen(this, [this] { Spiegeln(); });
     form_.Form_Load();

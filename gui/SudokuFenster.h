@@ -2,7 +2,8 @@
 // builds the controls at their fixed places, forwards every user event to the
 // model and mirrors the model back into the widgets after each reaction and at
 // each real event processing. Light colours are painted by the window itself,
-// beneath the text boxes.
+// beneath the text boxes; their names and states in words lie over them (Ample.h),
+// and Zugang.h names the cells and buttons for screen readers.
 #pragma once
 
 #include <QWidget>
@@ -12,6 +13,7 @@
 
 #include "frmSudoku.h"
 
+class Ample;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -61,6 +63,7 @@ class SudokuFenster : public QWidget {
     QComboBox* lstStufe_ = nullptr;
     QLabel* lblZeit_ = nullptr;
     QLabel* label1_ = nullptr;
+    std::array<Ample*, 27> amplen_{};  // the lights' words, over the painted squares
 
     // What the widgets show now, to touch only what changed.
     uint64_t standGezeigt_ = ~uint64_t{0};

@@ -7,9 +7,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "Ample.h"
 #include "Anordnung.h"
 #include "QtFarbe.h"
 #include "SudokuFenster.h"
+#include "Zugang.h"
 
 namespace {
 void TextSpiegeln(QLineEdit* feld, std::string& gezeigt, const std::string& text) {
@@ -44,6 +46,7 @@ void SudokuFenster::ZellenSpiegeln() {
         if (farbeGezeigt_[i] != form_.EinFarbe(i)) {
             farbeGezeigt_[i] = form_.EinFarbe(i);
             HintergrundSetzen(ein_[i], farbeGezeigt_[i]);
+            VorgabeBeschreiben(ein_[i], farbeGezeigt_[i] == kGegeben);
         }
     }
 }
@@ -56,6 +59,7 @@ void SudokuFenster::AmplenSpiegeln() {
             if (amplenGezeigt_[n] == farben[art]) continue;
             amplenGezeigt_[n] = farben[art];
             update(AmpleRechteck(n));
+            amplen_[n]->FarbeZeigen(farben[art]);
         }
     }
 }

@@ -8,6 +8,7 @@ pakete=(
     qt6-base-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils imagemagick python3 python3-xlib
+    dbus-daemon at-spi2-core python3-pyatspi
     clang libclang-rt-14-dev
     chromium
 )

@@ -1,0 +1,27 @@
+// One signal light as a screen reader and a pointing user meet it. The window
+// paints the light's colour beneath the text boxes; this widget covers the same
+// square, paints nothing, and carries the light's name ("Zeile 4", "Spalte 9",
+// "Block 5") and its state in words: the accessible description holds the state,
+// the tooltip holds name and state. Light n: rows 0..8, columns 9..17, blocks 18..26.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <cstdint>
+
+class Ample : public QWidget {
+   public:
+    // A light of colour `farbe` (a colour number of Farben.h) on the window.
+    Ample(QWidget* fenster, int n, uint32_t farbe);
+
+    // Puts the state of the new colour into words; an unchanged colour costs one
+    // comparison. Changing the description tells the accessibility bus.
+    void FarbeZeigen(uint32_t farbe);
+
+   private:
+    uint32_t farbe_;
+};
+
+// The 27 lights over their painted squares, beneath every other control of the
+// window, in the colours the window paints now.
+std::array<Ample*, 27> AmplenBauen(QWidget* fenster, const std::array<uint32_t, 27>& farben);

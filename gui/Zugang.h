@@ -1,0 +1,16 @@
+// What screen readers and tooltips learn about the window's controls, beside
+// what it shows: each cell's grid, row and column ("Links, Zeile 3, Spalte 7"),
+// "Vorgabe" as the description of a given's left cell, short hints on the board
+// buttons, and a name for the level box. The lights carry their own words (Ample.h).
+#pragma once
+
+class QLineEdit;
+class SudokuFenster;
+
+// Names the cells, the arrow buttons and the level box and gives the board
+// buttons their hints. Runs once, when the window is built.
+void ZugangEinrichten(SudokuFenster& fenster);
+
+// Marks a left cell as a given, or no longer one, for screen readers: the view
+// calls it when the cell turns light green or back.
+void VorgabeBeschreiben(QLineEdit* zelle, bool vorgabe);

@@ -1,0 +1,224 @@
+// The window as a screen reader and a pointing user meet it: the accessible tree
+// read through QAccessible (names, roles, descriptions) and the tooltips shown
+// where the user points. That a changed light tells the accessibility bus needs a
+// bus: the end-to-end journey "vorleser" listens for it.
+#include <QAccessible>
+#include <QCheckBox>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QToolTip>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "Ereignistabelle.h"
+#include "QtFenster.h"
+
+namespace {
+
+const QRegularExpression kAmpleName("^(Zeile|Spalte|Block) [1-9]$");
+
+class Zugang : public QtFenster {
+   protected:
+    static QAccessibleInterface* Von(QObject* objekt) {
+        return QAccessible::queryAccessibleInterface(objekt);
+    }
+
+    // The window's tree as a screen reader walks it: every node below the window.
+    std::vector<QAccessibleInterface*> Baum() {
+        std::vector<QAccessibleInterface*> knoten, offen{Von(&fenster)};
+        while (!offen.empty()) {
+            QAccessibleInterface* k = offen.back();
+            offen.pop_back();
+            for (int c = 0; c < k->childCount(); ++c) {
+                knoten.push_back(k->child(c));
+                offen.push_back(k->child(c));
+            }
+        }
+        return knoten;
+    }
+
+    // The lights among the window's children, by name.
+    std::map<QString, QAccessibleInterface*> Amplen() {
+        std::map<QString, QAccessibleInterface*> amplen;
+        for (QAccessibleInterface* k : Baum())
+            if (k->role() == QAccessible::StaticText &&
+                kAmpleName.match(k->text(QAccessible::Name)).hasMatch())
+                amplen[k->text(QAccessible::Name)] = k;
+        return amplen;
+    }
+    QString Zustand(const QString& name) { return Amplen().at(name)->text(QAccessible::Description); }
+
+    // The tooltip the window shows when the pointer rests at a point.
+    QString TooltipBei(QPoint punkt) {
+        QWidget* darunter = fenster.childAt(punkt);
+        if (!darunter) return QString();
+        QPoint innen = darunter->mapFrom(&fenster, punkt);
+        QHelpEvent frage(QEvent::ToolTip, innen, darunter->mapToGlobal(innen));
+        QApplication::sendEvent(darunter, &frage);
+        QString text = QToolTip::isVisible() ? QToolTip::text() : QString();
+        QToolTip::hideText();
+        return text;
+    }
+};
+
+// Light n's name, as the layout numbers the lights (rows 0..8, columns 9..17, blocks 18..26).
+QString AmpleNameVon(int n) {
+    static const char* const arten[] = {"Zeile", "Spalte", "Block"};
+    return QString("%1 %2").arg(arten[n / 9]).arg(n % 9 + 1);
+}
+
+QString WorteFuer(const QColor& farbe) {
+    if (farbe == kQtRot) return QString::fromUtf8("doppelte Ziffer");
+    if (farbe == kQtGelb) return QString::fromUtf8("unvollständig");
+    if (farbe == kQtGruen) return QString::fromUtf8("vollständig");
+    return "keine Ampelfarbe";
+}
+
+TEST_F(Zugang, JedeZelleNenntGitterZeileUndSpalte) {
+    struct Fall {
+        bool links;
+        int i;
+        const char* name;
+    };
+    const Fall faelle[] = {
+        {true, 0, "Links, Zeile 1, Spalte 1"},    {true, 24, "Links, Zeile 3, Spalte 7"},
+        {false, 24, "Rechts, Zeile 3, Spalte 7"}, {false, 80, "Rechts, Zeile 9, Spalte 9"},
+        {true, 72, "Links, Zeile 9, Spalte 1"},
+    };
+    for (const Fall& f : faelle) {
+        QLineEdit* zelle = f.links ? fenster.EinSudoku(f.i) : fenster.AusSudoku(f.i);
+        EXPECT_EQ(Von(zelle)->text(QAccessible::Name), QString::fromUtf8(f.name));
+    }
+
+    // Walking the tree: 162 cells and the level box's field, each with a name of its own.
+    std::set<QString> namen;
+    int felder = 0, zellen = 0;
+    for (QAccessibleInterface* k : Baum()) {
+        if (k->role() != QAccessible::EditableText) continue;
+        ++felder;
+        QString name = k->text(QAccessible::Name);
+        EXPECT_FALSE(name.isEmpty()) << "ein Textfeld ohne Namen";
+        EXPECT_TRUE(namen.insert(name).second) << name.toStdString() << " kommt zweimal vor";
+        zellen += name.startsWith("Links, ") || name.startsWith("Rechts, ");
+    }
+    EXPECT_EQ(zellen, 162);
+    EXPECT_EQ(felder, 163);
+    EXPECT_TRUE(namen.count("Stufe"));
+}
+
+// "-->" makes the typed digits givens; "Leeren" takes that back; "Test" brings its own.
+TEST_F(Zugang, VorgabenSagenEsSolangeSieHellgruenSind) {
+    EreignistabelleVerdrahten(form);
+    auto vorgaben = [&] {
+        std::set<int> zellen;
+        for (int i = 0; i < 81; ++i) {
+            QString beschreibung = Von(fenster.EinSudoku(i))->text(QAccessible::Description);
+            if (beschreibung == "Vorgabe")
+                zellen.insert(i);
+            else
+                EXPECT_TRUE(beschreibung.isEmpty()) << i << ": " << beschreibung.toStdString();
+            EXPECT_TRUE(Von(fenster.AusSudoku(i))->text(QAccessible::Description).isEmpty()) << i;
+        }
+        return zellen;
+    };
+    EXPECT_EQ(vorgaben(), std::set<int>{});
+
+    QTest::keyClicks(fenster.EinSudoku(3), "7");
+    QTest::keyClicks(fenster.EinSudoku(50), "2");
+    QTest::mouseClick(fenster.Schaltflaeche(Knopf::cmdEinAus), Qt::LeftButton);
+    EXPECT_EQ(vorgaben(), (std::set<int>{3, 50}));
+
+    QTest::mouseClick(fenster.Schaltflaeche(Knopf::cmdLeer), Qt::LeftButton);
+    EXPECT_EQ(vorgaben(), std::set<int>{});
+
+    QTest::mouseClick(fenster.Schaltflaeche(Knopf::cmdTestdaten), Qt::LeftButton);
+    EXPECT_EQ(vorgaben().size(), 21u);
+    EXPECT_TRUE(vorgaben().count(80));
+}
+
+TEST_F(Zugang, AmplenSagenInWortenWasIhreFarbeZeigt) {
+    std::map<QString, QAccessibleInterface*> amplen = Amplen();
+    ASSERT_EQ(amplen.size(), 27u);
+    for (int n = 0; n < 27; ++n) {
+        ASSERT_TRUE(amplen.count(AmpleNameVon(n))) << AmpleNameVon(n).toStdString();
+        EXPECT_EQ(amplen[AmpleNameVon(n)]->rect(),
+                  QRect(fenster.mapToGlobal(AmpleRechteck(n).topLeft()), AmpleRechteck(n).size()));
+    }
+    auto wortUndFarbeStimmen = [&](const char* wann) {
+        for (int n = 0; n < 27; ++n)
+            EXPECT_EQ(Zustand(AmpleNameVon(n)), WorteFuer(Ample(n)))
+                << wann << ": " << AmpleNameVon(n).toStdString();
+    };
+    wortUndFarbeStimmen("beim Start");  // all green, as painted
+
+    QTest::keyClicks(fenster.EinSudoku(0), "5");
+    wortUndFarbeStimmen("nach der ersten 5");
+    QTest::keyClicks(fenster.EinSudoku(1), "5");  // a second 5 in row 1 and block 1
+    EXPECT_EQ(Zustand("Zeile 1"), "doppelte Ziffer");
+    EXPECT_EQ(Zustand("Block 1"), "doppelte Ziffer");
+    EXPECT_EQ(Zustand("Spalte 2"), QString::fromUtf8("unvollständig"));
+    wortUndFarbeStimmen("nach der zweiten 5");
+}
+
+TEST_F(Zugang, WerAufEineAmpleZeigtLiestIhrenZustand) {
+    QTest::keyClicks(fenster.EinSudoku(0), "5");
+    QTest::keyClicks(fenster.EinSudoku(1), "5");
+    // Points of the lights that no text box covers: the squares beside and below the
+    // grid, and a block's frame left of its first column of cells.
+    EXPECT_EQ(TooltipBei(AmpleRechteck(0).center()), "Zeile 1: doppelte Ziffer");
+    EXPECT_EQ(TooltipBei(AmpleRechteck(9 + 8).center()), QString::fromUtf8("Spalte 9: unvollständig"));
+    EXPECT_EQ(TooltipBei(AmpleRechteck(18).topLeft() + QPoint(4, 40)), "Block 1: doppelte Ziffer");
+    EXPECT_EQ(TooltipBei(AmpleRechteck(18 + 4).topLeft() + QPoint(4, 40)),
+              QString::fromUtf8("Block 5: unvollständig"));
+    // A cell over a block still belongs to the cell.
+    EXPECT_EQ(fenster.childAt(fenster.EinSudoku(40)->geometry().center()), fenster.EinSudoku(40));
+}
+
+// With the box unchecked, as during a solver run, the lights stay still: no words change
+// checking the box brings words and colours up to date at once.
+TEST_F(Zugang, AbgehakteKontrolleHaeltAuchDieWorteStill) {
+    QTest::mouseClick(fenster.chkPruefen(), Qt::LeftButton);
+    ASSERT_EQ(form.chkPruefen(), 0);
+    QTest::keyClicks(fenster.EinSudoku(0), "5");
+    QTest::keyClicks(fenster.EinSudoku(1), "5");
+    EXPECT_EQ(Zustand("Zeile 1"), QString::fromUtf8("vollständig"));
+    EXPECT_EQ(TooltipBei(AmpleRechteck(0).center()), QString::fromUtf8("Zeile 1: vollständig"));
+
+    QTest::mouseClick(fenster.chkPruefen(), Qt::LeftButton);
+    EXPECT_EQ(Zustand("Zeile 1"), "doppelte Ziffer");
+    EXPECT_EQ(Zustand("Zeile 2"), QString::fromUtf8("unvollständig"));
+    EXPECT_EQ(WorteFuer(Ample(0)), "doppelte Ziffer");
+}
+
+TEST_F(Zugang, KnoepfeErklaerenSich) {
+    struct Fall {
+        Knopf knopf;
+        const char* name;
+        const char* hinweis;
+    };
+    const Fall faelle[] = {
+        {Knopf::cmdEinAus, "Pfeil nach rechts",
+         "Linkes Gitter ins rechte kopieren; seine Ziffern werden Vorgaben"},
+        {Knopf::cmdAusEin, "Pfeil nach links", "Rätsel aus dem rechten Gitter ins linke kopieren"},
+        {Knopf::cmdTestdaten, "Test", "Ein festes Testrätsel laden"},
+        {Knopf::Command1, "Drehen", "Linkes Gitter an der Diagonale gespiegelt ins rechte schreiben"},
+        {Knopf::cmdLeer, "Leeren", "Beide Gitter leeren"},
+        {Knopf::cmdAusgabe, "Ausgabe", "Linkes Gitter als HTML-Seite speichern und im Browser zeigen"},
+    };
+    for (const Fall& f : faelle) {
+        QPushButton* knopf = fenster.Schaltflaeche(f.knopf);
+        QAccessibleInterface* schnittstelle = Von(knopf);
+        EXPECT_EQ(schnittstelle->role(), QAccessible::PushButton);
+        EXPECT_EQ(schnittstelle->text(QAccessible::Name), QString::fromUtf8(f.name));
+        EXPECT_EQ(schnittstelle->text(QAccessible::Description), QString::fromUtf8(f.hinweis));
+        EXPECT_EQ(TooltipBei(knopf->geometry().center()), QString::fromUtf8(f.hinweis)) << f.name;
+    }
+    // The captions themselves stay as they are.
+    EXPECT_EQ(fenster.Schaltflaeche(Knopf::cmdEinAus)->text(), "-->");
+    EXPECT_EQ(fenster.Schaltflaeche(Knopf::cmdAusEin)->text(), "<--");
+}
+
+}  // namespace
