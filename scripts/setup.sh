@@ -5,7 +5,7 @@ set -euo pipefail
 
 pakete=(
     build-essential cmake ninja-build pkg-config git clang-format
-    qt6-base-dev libgl-dev
+    qt6-base-dev libgl-dev qt6-translations-l10n
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils imagemagick python3 python3-xlib
     clang libclang-rt-14-dev
