@@ -10,12 +10,14 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <limits>
 #include <vector>
 
 #include "Anordnung.h"
 #include "Fenstersymbol.h"
 #include "QtFarbe.h"
 #include "QtPlattform.h"
+#include "Stufenstil.h"
 
 namespace {
 QLineEdit* ZelleBauen(QWidget* eltern, const QRect& rechteck) {
@@ -23,6 +25,7 @@ QLineEdit* ZelleBauen(QWidget* eltern, const QRect& rechteck) {
     feld->setGeometry(rechteck);
     feld->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     feld->setTextMargins(0, 0, 0, 0);
+    feld->setMaxLength(std::numeric_limits<int>::max());  // a cell has no length limit
     return feld;
 }
 }  // namespace
@@ -84,6 +87,10 @@ void SudokuFenster::AndereBauen() {
     lstStufe_->setGeometry(kLstStufeRechteck);
     lstStufe_->setEditable(true);
     lstStufe_->setInsertPolicy(QComboBox::NoInsert);
+    lstStufe_->setCompleter(nullptr);  // the box shows what was typed, nothing Qt completes
+    auto* stil = new Stufenstil;
+    stil->setParent(lstStufe_);  // setStyle does not take ownership
+    lstStufe_->setStyle(stil);
     lstStufe_->addItems({QStringLiteral("leicht"), QStringLiteral("mittel"), QStringLiteral("schwer")});
     lstStufe_->setCurrentIndex(0);
     stufeGezeigt_ = 0;
