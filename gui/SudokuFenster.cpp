@@ -15,9 +15,11 @@
 
 #include "Anordnung.h"
 #include "Fenstersymbol.h"
+#include "Knopftasten.h"
 #include "QtFarbe.h"
 #include "QtPlattform.h"
 #include "Stufenstil.h"
+#include "Zellentasten.h"
 
 namespace {
 QLineEdit* ZelleBauen(QWidget* eltern, const QRect& rechteck) {
@@ -41,6 +43,7 @@ SudokuFenster::SudokuFenster(frmSudoku& form, QtPlattform& plattform) : form_(fo
     KnoepfeBauen();
     AndereBauen();
     TabFolgeSetzen();
+    new Zellentasten(ein_, aus_, this);
     aus_[0]->setFocus();
     plattform_.FensterSetzen(this, [this] { Spiegeln(); });
     form_.Form_Load();
@@ -77,6 +80,8 @@ void SudokuFenster::KnoepfeBauen() {
         });
     }
     Schaltflaeche(Knopf::Command3)->setVisible(false);  // nothing ever shows it
+    knopftasten_ =
+        new Knopftasten({knoepfe_.begin(), knoepfe_.end()}, Schaltflaeche(Knopf::cmdAbbruch), this);
 }
 
 void SudokuFenster::AndereBauen() {

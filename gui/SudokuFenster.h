@@ -12,6 +12,7 @@
 
 #include "frmSudoku.h"
 
+class Knopftasten;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -61,6 +62,7 @@ class SudokuFenster : public QWidget {
     QComboBox* lstStufe_ = nullptr;
     QLabel* lblZeit_ = nullptr;
     QLabel* label1_ = nullptr;
+    Knopftasten* knopftasten_ = nullptr;  // Enter, Esc and the focus around "Abbrechen"
 
     // What the widgets show now, to touch only what changed.
     uint64_t standGezeigt_ = ~uint64_t{0};

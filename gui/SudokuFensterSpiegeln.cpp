@@ -5,9 +5,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 #include "Anordnung.h"
+#include "Knopftasten.h"
 #include "QtFarbe.h"
 #include "SudokuFenster.h"
 
@@ -63,9 +63,7 @@ void SudokuFenster::AmplenSpiegeln() {
 void SudokuFenster::SonstigeSpiegeln() {
     QString zeit = QString::fromStdString(form_.lblZeit());
     if (lblZeit_->text() != zeit) lblZeit_->setText(zeit);
-    QPushButton* abbruch = Schaltflaeche(Knopf::cmdAbbruch);
-    if (abbruch->isVisibleTo(this) != form_.cmdAbbruchSichtbar())
-        abbruch->setVisible(form_.cmdAbbruchSichtbar());
+    knopftasten_->AbbruchZeigen(form_.cmdAbbruchSichtbar());
     bool an = form_.chkPruefen() == 1;
     if (chkPruefen_->isChecked() != an) chkPruefen_->setChecked(an);
     StufeSpiegeln();
