@@ -11,6 +11,8 @@
 
 int main(int argc, char** argv) {
     QApplication anwendung(argc, argv);
+    // Ties the windows to the desktop entry (its name and icon in docks and task bars).
+    QGuiApplication::setDesktopFileName(QStringLiteral(SUDOKU_ANWENDUNG));
     if (!DeutschEinstellen(anwendung))
         std::fputs("Qts deutsche Übersetzungen fehlen (Debian-Paket qt6-translations-l10n).\n", stderr);
     QtPlattform plattform;

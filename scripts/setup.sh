@@ -9,6 +9,7 @@ pakete=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils imagemagick python3 python3-xlib
     clang libclang-rt-14-dev
+    desktop-file-utils appstream
     chromium
 )
 
