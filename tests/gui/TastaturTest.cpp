@@ -27,8 +27,7 @@ class Tastatur : public QtFenster {
 TEST_F(Tastatur, KlickInEineZelleMarkiertIhrenText) {
     for (bool links : {true, false}) {
         QLineEdit* feld = Zelle(links, 40);
-        feld->setFocus();  // the click below comes from elsewhere
-        Zelle(links, 0)->setFocus();
+        Zelle(links, 0)->setFocus();  // the click comes from another cell
         if (links)
             form.EinTextSetzen(40, "4");
         else
