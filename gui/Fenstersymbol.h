@@ -1,6 +1,16 @@
-// The window's icon: a small 32 x 32 picture of a grid with three signal colours.
+// The program's icon: a white 3 x 3 block grid on a dark square with a red, a
+// yellow and a green light in its middle band. One drawing on a 32 x 32 grid
+// gives the window's icon, the PNG sizes of the icon theme and the scalable SVG.
 #pragma once
 
 #include <QIcon>
+#include <QImage>
+#include <QString>
 
 QIcon Fenstersymbol();
+
+// The picture at `groesse` x `groesse` pixels.
+QImage FenstersymbolBild(int groesse);
+
+// The same picture as an SVG document.
+QString FenstersymbolSvg();

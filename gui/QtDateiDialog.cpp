@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QStringList>
 
@@ -40,12 +41,32 @@ class Dateiwahl : public QFileDialog {
     Dateiwahl(QWidget* besitzer, const DateiDialogAuftrag& a) : QFileDialog(besitzer), flags_(a.flags) {}
 
     void accept() override {
+        if (VorhandeneDateiWieGetippt()) return;
         QStringList gewaehlt = selectedFiles();
         if (!gewaehlt.isEmpty() && !Erlaubt(QFileInfo(gewaehlt.first()))) return;
         QFileDialog::accept();
     }
 
+    // The chosen file after the dialog was accepted.
+    QString Gewaehlt() const {
+        if (!wieGetippt_.isEmpty()) return wieGetippt_;
+        const QStringList gewaehlt = selectedFiles();
+        return gewaehlt.isEmpty() ? QString() : gewaehlt.first();
+    }
+
    private:
+    // Opening takes a file named exactly as typed when it exists ("noext" with
+    // "Alle Dateien"), before the default extension is tried.
+    bool VorhandeneDateiWieGetippt() {
+        auto* namensfeld = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (acceptMode() != AcceptOpen || !namensfeld || namensfeld->text().isEmpty()) return false;
+        const QFileInfo getippt(directory(), namensfeld->text());
+        if (!getippt.isFile()) return false;
+        wieGetippt_ = getippt.absoluteFilePath();
+        QDialog::accept();  // Qt's own answer would add the extension
+        return true;
+    }
+
     bool Erlaubt(const QFileInfo& datei) {
         if (datei.isDir()) return true;  // the dialog changes into it
         if ((flags_ & kOrdnerMussExistieren) && !datei.dir().exists())
@@ -59,6 +80,7 @@ class Dateiwahl : public QFileDialog {
         return false;
     }
     int32_t flags_;
+    QString wieGetippt_;
 };
 
 // The read-only box of the common dialogs; shown unless hidden, never read back.
@@ -91,6 +113,6 @@ std::optional<std::string> QtDateiDialogZeigen(QWidget* besitzer, const DateiDia
     if (!auftrag.dateiname.empty()) dialog.selectFile(Q(auftrag.dateiname));
     SchreibschutzZeigen(dialog, auftrag.flags);
 
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return QDir::toNativeSeparators(dialog.selectedFiles().first()).toStdString();
+    if (dialog.exec() != QDialog::Accepted || dialog.Gewaehlt().isEmpty()) return std::nullopt;
+    return QDir::toNativeSeparators(dialog.Gewaehlt()).toStdString();
 }

@@ -10,13 +10,17 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <limits>
 #include <vector>
 
 #include "Ample.h"
 #include "Anordnung.h"
 #include "Fenstersymbol.h"
+#include "Knopftasten.h"
 #include "QtFarbe.h"
 #include "QtPlattform.h"
+#include "Stufenstil.h"
+#include "Zellentasten.h"
 #include "Zugang.h"
 
 namespace {
@@ -25,6 +29,7 @@ QLineEdit* ZelleBauen(QWidget* eltern, const QRect& rechteck) {
     feld->setGeometry(rechteck);
     feld->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     feld->setTextMargins(0, 0, 0, 0);
+    feld->setMaxLength(std::numeric_limits<int>::max());  // a cell has no length limit
     return feld;
 }
 }  // namespace
@@ -40,6 +45,7 @@ SudokuFenster::SudokuFenster(frmSudoku& form, QtPlattform& plattform) : form_(fo
     KnoepfeBauen();
     AndereBauen();
     TabFolgeSetzen();
+    new Zellentasten(ein_, aus_, this);
     amplen_ = AmplenBauen(this, amplenGezeigt_);
     ZugangEinrichten(*this);
     aus_[0]->setFocus();
@@ -78,6 +84,8 @@ void SudokuFenster::KnoepfeBauen() {
         });
     }
     Schaltflaeche(Knopf::Command3)->setVisible(false);  // nothing ever shows it
+    knopftasten_ =
+        new Knopftasten({knoepfe_.begin(), knoepfe_.end()}, Schaltflaeche(Knopf::cmdAbbruch), this);
 }
 
 void SudokuFenster::AndereBauen() {
@@ -88,6 +96,10 @@ void SudokuFenster::AndereBauen() {
     lstStufe_->setGeometry(kLstStufeRechteck);
     lstStufe_->setEditable(true);
     lstStufe_->setInsertPolicy(QComboBox::NoInsert);
+    lstStufe_->setCompleter(nullptr);  // the box shows what was typed, nothing Qt completes
+    auto* stil = new Stufenstil;
+    stil->setParent(lstStufe_);  // setStyle does not take ownership
+    lstStufe_->setStyle(stil);
     lstStufe_->addItems({QStringLiteral("leicht"), QStringLiteral("mittel"), QStringLiteral("schwer")});
     lstStufe_->setCurrentIndex(0);
     stufeGezeigt_ = 0;

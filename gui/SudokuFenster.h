@@ -14,6 +14,7 @@
 #include "frmSudoku.h"
 
 class Ample;
+class Knopftasten;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -64,6 +65,7 @@ class SudokuFenster : public QWidget {
     QLabel* lblZeit_ = nullptr;
     QLabel* label1_ = nullptr;
     std::array<Ample*, 27> amplen_{};  // the lights' words, over the painted squares
+    Knopftasten* knopftasten_ = nullptr;  // Enter, Esc and the focus around "Abbrechen"
 
     // What the widgets show now, to touch only what changed.
     uint64_t standGezeigt_ = ~uint64_t{0};

@@ -5,10 +5,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 #include "Ample.h"
 #include "Anordnung.h"
+#include "Knopftasten.h"
 #include "QtFarbe.h"
 #include "SudokuFenster.h"
 #include "Zugang.h"
@@ -67,9 +67,7 @@ void SudokuFenster::AmplenSpiegeln() {
 void SudokuFenster::SonstigeSpiegeln() {
     QString zeit = QString::fromStdString(form_.lblZeit());
     if (lblZeit_->text() != zeit) lblZeit_->setText(zeit);
-    QPushButton* abbruch = Schaltflaeche(Knopf::cmdAbbruch);
-    if (abbruch->isVisibleTo(this) != form_.cmdAbbruchSichtbar())
-        abbruch->setVisible(form_.cmdAbbruchSichtbar());
+    knopftasten_->AbbruchZeigen(form_.cmdAbbruchSichtbar());
     bool an = form_.chkPruefen() == 1;
     if (chkPruefen_->isChecked() != an) chkPruefen_->setChecked(an);
     StufeSpiegeln();

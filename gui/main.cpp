@@ -1,7 +1,9 @@
 // The program: one window over the window model, with every button wired to its
-// reaction. It takes no command line and keeps no settings.
+// reaction. It takes no command line and keeps no settings; Qt's own texts are German.
 #include <QApplication>
+#include <cstdio>
 
+#include "Deutsch.h"
 #include "Ereignistabelle.h"
 #include "QtPlattform.h"
 #include "SudokuFenster.h"
@@ -9,6 +11,10 @@
 
 int main(int argc, char** argv) {
     QApplication anwendung(argc, argv);
+    // Ties the windows to the desktop entry (its name and icon in docks and task bars).
+    QGuiApplication::setDesktopFileName(QStringLiteral(SUDOKU_ANWENDUNG));
+    if (!DeutschEinstellen(anwendung))
+        std::fputs("Qts deutsche Übersetzungen fehlen (Debian-Paket qt6-translations-l10n).\n", stderr);
     QtPlattform plattform;
     frmSudoku form(plattform);
 #ifdef SUDOKU_KNOTENBUDGET  // the end-to-end tests' build, whose solver runs take the step engine

@@ -5,11 +5,12 @@ set -euo pipefail
 
 pakete=(
     build-essential cmake ninja-build pkg-config git clang-format
-    qt6-base-dev libgl-dev
+    qt6-base-dev libgl-dev qt6-translations-l10n
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils imagemagick python3 python3-xlib
     dbus-daemon at-spi2-core python3-pyatspi
     clang libclang-rt-14-dev
+    desktop-file-utils appstream
     chromium
 )
 

@@ -27,6 +27,7 @@ SCHNELL_GETIPPT = [("hard.txt", 1, "Ausschluß", 1), ("hard.txt", 25, "Ausschlu�
 LEVELS = [(0, "leicht", 30), (1, "mittel", 25), (2, "schwer", 20)]
 
 SOLVE_TIMEOUT = 90
+LBLZEIT = (4920, 3840, 3375, 255)
 
 
 def read_line(data_dir, name, number):
@@ -356,6 +357,62 @@ def journey_abbrechen(s, data_dir):
         check(0 < filled < len(free), f"{solver}: {filled} of {len(free)} free cells filled: not a partial run")
 
 
+def journey_tastatur(s, data_dir):
+    """Keys and focus: typing over a digit replaces it (after a click and after Tab),
+    Enter presses the focused "Test", Esc cancels a run that is still going."""
+    def cells_on_page(*cells):
+        page = export_page(s)
+        return {i: page.digits[i] for i in cells}
+
+    s.click_left_cell(40)
+    s.type_text("4")
+    s.click_left_cell(41)
+    s.type_text("5")
+    s.click_left_cell(40)  # the cell holding 4: its text is selected
+    s.type_text("7")
+    shown = cells_on_page(40, 41)
+    check(shown == {40: 7, 41: 5}, f"a click into 4 and a 7 gave {shown}, expected 7 and the 5 beside it")
+    s.click_left_cell(40)  # "Ausgabe" took the focus
+    s.keys("Tab")  # into the 5
+    s.type_text("8")
+    shown = cells_on_page(40, 41)
+    check(shown == {40: 7, 41: 8}, f"Tab into 5 and an 8 gave {shown}, expected 8")
+
+    clear_board(s)
+    s.click_right_cell(80)
+    s.keys("Tab", "Tab", "Tab", "Tab")  # "Drehen", "-->", "<--", "Test"
+    s.keys("Return")
+    wait_for("the Test puzzle after Enter", lambda: len(s.given_cells()) == 21, timeout=20)
+    check_page_puzzle(export_page(s), TEST_PUZZLE, "Enter on Test")
+
+    # Esc cancels; the focus stays on "Ausschluß", which started the run, so Enter
+    # starts it again. A click on "Abbrechen" takes the focus, and it comes back
+    # to "Ausschluß" when the button hides. Then Esc again, and the page says so.
+    # Esc cancels a run that is still going.
+    clear_board(s)
+    start_long_run(s, data_dir)
+    hold_running(s, 0.5, "the run before Esc")
+    s.keys("Escape")
+    wait_for("Esc to cancel the run", lambda: not s.abbrechen_visible(), timeout=10, interval=0.1)
+    page = export_page(s)
+    check(page.status_bytes == b"L\xf6sung abgebrochen", f"status {page.status_bytes!r} after Esc")
+
+    # A click on "Abbrechen" takes the focus; when the button hides, the focus goes
+    # back to "Ausschluß", which started the run, so Enter starts a new run: its
+    # start clears the label that said "Lösung abgebrochen".
+    clear_board(s)
+    start_long_run(s, data_dir)
+    hold_running(s, 0.5, "the run before the click on Abbrechen")
+    s.click("Abbrechen")
+    wait_for("the click to cancel the run", lambda: not s.abbrechen_visible(), timeout=10, interval=0.1)
+    label = pixel_box(*LBLZEIT)
+    cancelled = s.screenshot().region(label)
+    s.keys("Return")
+    wait_for("Enter on Ausschluß to start a run", lambda: s.screenshot().region(label) != cancelled, timeout=20)
+    if s.abbrechen_visible():
+        s.keys("Escape")
+
+
 def journey_schliessen(s, data_dir, solver="Ausschluß"):
     """Closing the window during a long run ends the program within a second."""
     from Xlib import X, display, protocol
@@ -425,6 +482,7 @@ JOURNEYS = {
     "schliessen": journey_schliessen,
     "schliessen-probieren": lambda s, data_dir: journey_schliessen(s, data_dir, "Probieren"),
     "speicher": journey_speicher,
+    "tastatur": journey_tastatur,
 }
 
 
@@ -439,7 +497,7 @@ def main():
     args = parser.parse_args()
     passed = failed = 0
     for name in args.journeys:
-        long_run = name in ("abbrechen", "schliessen", "schliessen-probieren", "speicher")
+        long_run = name in ("abbrechen", "schliessen", "schliessen-probieren", "speicher", "tastatur")
         session = Session(args.step_program if long_run else args.program)
         started = time.monotonic()
         ok = False

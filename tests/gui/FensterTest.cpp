@@ -235,6 +235,62 @@ TEST_F(QtFenster, StufeFolgtDerWahlUndDemTippen) {
     EXPECT_EQ(stufe->currentText(), "mittel");
 }
 
+// Qt completes nothing: what the user typed is what the box shows, and no entry is selected.
+TEST_F(QtFenster, StufeZeigtNurWasGetipptWurde) {
+    QLineEdit* text = fenster.lstStufe()->lineEdit();
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(text, "l");
+    EXPECT_EQ(fenster.lstStufe()->currentText(), "l");
+    EXPECT_EQ(text->text(), "l");
+    EXPECT_EQ(form.lstStufe(), -1);
+}
+
+// Each entry fits the box while it has the focus: with the cursor at the end, the
+// text stands where it stands with the cursor at the start (nothing scrolled out
+// on the left), and its end is inside the field. (Also run at twice the scale.)
+int ErsteZeichengrenze(QLineEdit* text) {
+    text->grab();  // a paint brings the scrolling up to date
+    for (int x = 0; x < text->width(); ++x)
+        if (text->cursorPositionAt(QPoint(x, text->height() / 2)) >= 1) return x;
+    return -1;
+}
+
+TEST_F(QtFenster, StufeZeigtJedenEintragGanz) {
+    QComboBox* stufe = fenster.lstStufe();
+    EXPECT_EQ(stufe->size(), QSize(57, 21));
+    EXPECT_EQ(stufe->font().pixelSize(), 11);
+    for (int k = 0; k < stufe->count(); ++k) {
+        stufe->setCurrentIndex(k);
+        QLineEdit* text = stufe->lineEdit();
+        text->setFocus();
+        const std::string eintrag = text->text().toStdString();
+        text->home(false);
+        const int amAnfang = ErsteZeichengrenze(text);
+        text->end(false);
+        EXPECT_EQ(ErsteZeichengrenze(text), amAnfang) << eintrag;
+        EXPECT_EQ(text->cursorPositionAt(QPoint(text->width() - 1, text->height() / 2)), text->text().size())
+            << eintrag;
+        EXPECT_LE(text->geometry().right(), stufe->width() - 1) << eintrag;
+    }
+}
+
+// A cell takes and shows any length of text, typed, pasted or written by the program.
+TEST_F(QtFenster, ZellenHabenKeineLaengengrenze) {
+    const QString lang(40000, u'x');
+    QLineEdit* rechts = fenster.AusSudoku(3);
+    rechts->setFocus();
+    rechts->insert(lang);
+    QTest::keyClicks(rechts, "y");  // the edit that reaches the model
+    EXPECT_EQ(form.AusText(3).size(), 40001u);
+
+    QLineEdit* links = fenster.EinSudoku(3);
+    form.EinTextSetzen(3, std::string(50000, '0') + "7");
+    fenster.Spiegeln();
+    EXPECT_EQ(links->text().size(), 50001);
+    EXPECT_EQ(form.EinWert(3), 7);
+}
+
 TEST_F(QtFenster, ProgrammschreibenDerKontrolleLaeuftDurchDieAnsicht) {
     form.chkPruefenSetzen(0);
     fenster.Spiegeln();
