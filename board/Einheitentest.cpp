@@ -5,26 +5,43 @@
 #include "Farben.h"
 #include "frmSudoku.h"
 
-int16_t SudokuTest(const frmSudoku& form, std::string_view Feldtyp, const int16_t& Position) {
-    const Einheitentabelle* tabelle;
-    if (Feldtyp == "R")
-        tabelle = &form.TabReihe();
-    else if (Feldtyp == "S")
-        tabelle = &form.TabSpalte();
-    else if (Feldtyp == "F")
-        tabelle = &form.TabFeld();
-    else
-        return kUnvollstaendig;
-    if (Position < 0 || Position > 9) return kUnvollstaendig;
+namespace {
 
-    unsigned gesehen = 0;  // bit v set: value v seen
+const Einheitentabelle* Tabelle(const frmSudoku& form, std::string_view Feldtyp) {
+    if (Feldtyp == "R") return &form.TabReihe();
+    if (Feldtyp == "S") return &form.TabSpalte();
+    if (Feldtyp == "F") return &form.TabFeld();
+    return nullptr;
+}
+
+// Marks the values of the unit's slots (bit v: value v) until a digit repeats; false
+// then. Slot `ohneSlot` is left out; values outside 0..9 count as empty.
+bool Markieren(const Einheitentabelle& tabelle, int16_t Position, int ohneSlot, unsigned& gesehen) {
+    gesehen = 0;
     for (int k = 1; k <= 9; ++k) {
-        int v = (*tabelle)[TabIndex(Position, k)];
-        if (v < 0 || v > 9) v = 0;  // the tables hold only 0..9; anything else counts as empty
-        if (gesehen & (1u << v)) return kKonflikt;
+        if (k == ohneSlot) continue;
+        int v = tabelle[TabIndex(Position, k)];
+        if (v < 0 || v > 9) v = 0;
+        if (gesehen & (1u << v)) return false;
         gesehen = (gesehen | (1u << v)) & ~1u;
     }
+    return true;
+}
+
+}  // namespace
+
+int16_t SudokuTest(const frmSudoku& form, std::string_view Feldtyp, const int16_t& Position) {
+    const Einheitentabelle* tabelle = Tabelle(form, Feldtyp);
+    if (!tabelle || Position < 0 || Position > 9) return kUnvollstaendig;
+    unsigned gesehen;
+    if (!Markieren(*tabelle, Position, 0, gesehen)) return kKonflikt;
     return gesehen == 0x3FE ? kGeloest : kUnvollstaendig;
+}
+
+bool EinheitWiederholt(const frmSudoku& form, std::string_view Feldtyp, int16_t Position, int ohneSlot) {
+    const Einheitentabelle* tabelle = Tabelle(form, Feldtyp);
+    unsigned gesehen;
+    return tabelle && Position >= 0 && Position <= 9 && !Markieren(*tabelle, Position, ohneSlot, gesehen);
 }
 
 uint32_t SudokuFarbe(const frmSudoku& form, std::string_view Feldtyp, const int16_t& Position) {

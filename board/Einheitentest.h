@@ -13,4 +13,8 @@ constexpr int16_t kKonflikt = 1;
 constexpr int16_t kGeloest = 2;
 
 int16_t SudokuTest(const frmSudoku& form, std::string_view Feldtyp, const int16_t& Position);
+
+// Does the unit repeat a digit among its slots other than `ohneSlot` (1..9; 0 leaves
+// none out)? False for an unknown Feldtyp, like SudokuTest.
+bool EinheitWiederholt(const frmSudoku& form, std::string_view Feldtyp, int16_t Position, int ohneSlot = 0);
 uint32_t SudokuFarbe(const frmSudoku& form, std::string_view Feldtyp, const int16_t& Position);

@@ -9,9 +9,9 @@
 // stale (at start, or after a check with the box unchecked) a full recolour runs.
 #include "frmSudoku.h"
 
+#include "Einheiten.h"
 #include "Einheitentest.h"
 #include "Farben.h"
-#include "Geometrie.h"
 
 namespace {
 // What a cell contributes to the unit tables: its value when it is a digit, else 0.
@@ -24,10 +24,10 @@ struct Tabellenplatz {
 constexpr std::array<Tabellenplatz, 81> TabellenplaetzeBauen() {
     std::array<Tabellenplatz, 81> plaetze{};
     for (int i = 0; i < 81; ++i) {
-        int reihe = i / 9 + 1, spalte = i % 9 + 1;
+        int reihe = ReiheDerZelle(i) + 1, spalte = SpalteDerZelle(i) + 1;
         plaetze[i] = {static_cast<uint8_t>(TabIndex(reihe, spalte)),
                       static_cast<uint8_t>(TabIndex(spalte, reihe)),
-                      static_cast<uint8_t>(TabIndex(BlockVon(i), SlotVon(i)))};
+                      static_cast<uint8_t>(TabIndex(BlockDerZelle(i) + 1, SlotDerZelle(i, 2) + 1))};
     }
     return plaetze;
 }
@@ -154,8 +154,9 @@ void frmSudoku::AmplenSetzen() {
 }
 
 void frmSudoku::AmplenDerZelleSetzen(int i) {
-    int16_t reihe = static_cast<int16_t>(i / 9 + 1), spalte = static_cast<int16_t>(i % 9 + 1);
-    int16_t block = static_cast<int16_t>(BlockVon(i));
+    int16_t reihe = static_cast<int16_t>(ReiheDerZelle(i) + 1),
+            spalte = static_cast<int16_t>(SpalteDerZelle(i) + 1);
+    int16_t block = static_cast<int16_t>(BlockDerZelle(i) + 1);
     Faerben(ampleReihe_[reihe - 1], SudokuFarbe(*this, "R", reihe), stand_);
     Faerben(ampleZeile_[spalte - 1], SudokuFarbe(*this, "S", spalte), stand_);
     Faerben(ampleBlock_[block - 1], SudokuFarbe(*this, "F", block), stand_);

@@ -17,26 +17,15 @@ namespace {
 // Cell 80 is never drawn, so it stays a given of every puzzle.
 constexpr int kZiehbareZellen = 80;
 
-// Does row 1 repeat a digit outside cell i? Only a user typing into the row while it
-// is drawn can cause that, and no draw for cell i could ever resolve it.
-bool WiederholungAusserhalb(const frmSudoku& form, int i) {
-    unsigned gesehen = 0;
-    for (int k = 0; k < 9; ++k) {
-        int v = form.TabReihe()[TabIndex(1, k + 1)];
-        if (k == i || v == 0) continue;
-        if (gesehen & (1u << v)) return true;
-        gesehen |= 1u << v;
-    }
-    return false;
-}
-
 // Step 3: cells 0..8 get distinct digits; a digit that repeats in row 1 is drawn again.
 // False when the row can no longer be completed (see above): the creation stops there.
 bool ObereReiheFuellen(frmSudoku& form) {
     int i = 0;
     while (i <= 8) {
         form.plattform().EreignisseVerarbeiten();
-        if (WiederholungAusserhalb(form, i)) return false;
+        // A repeat in row 1 outside cell i comes only from the user typing into the row while
+        // it is drawn, and no draw for cell i could ever resolve it.
+        if (EinheitWiederholt(form, "R", 1, i + 1)) return false;
         int16_t d = ZifferAus(form.zufall.Ziehen());
         form.EinTextSetzen(i, std::to_string(d));
         if (SudokuTest(form, "R", 1) != kKonflikt) ++i;

@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "Einheiten.h"
+
 namespace {
 bool GanzMarkiert(const QLineEdit* feld) { return feld->selectedText() == feld->text(); }
 
@@ -85,7 +87,7 @@ bool Zellentasten::eventFilter(QObject* objekt, QEvent* ereignis) {
 
 // Moves the focus for an arrow key; false leaves the key to the cell.
 bool Zellentasten::PfeilGedrueckt(const Gitter& gitter, int i, int taste) {
-    const int reihe = i / 9, spalte = i % 9;
+    const int reihe = ReiheDerZelle(i), spalte = SpalteDerZelle(i);
     const QLineEdit* feld = gitter[i];
     int ziel = -1;
     if (taste == Qt::Key_Up && reihe > 0) ziel = i - 9;

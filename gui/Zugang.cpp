@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "Einheiten.h"
 #include "SudokuFenster.h"
 
 namespace {
@@ -29,8 +30,8 @@ constexpr Hinweis kHinweise[] = {
 QString ZellenName(bool links, int i) {
     return QStringLiteral("%1, Zeile %2, Spalte %3")
         .arg(links ? QStringLiteral("Links") : QStringLiteral("Rechts"))
-        .arg(i / 9 + 1)
-        .arg(i % 9 + 1);
+        .arg(ReiheDerZelle(i) + 1)
+        .arg(SpalteDerZelle(i) + 1);
 }
 }  // namespace
 
