@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the benchmarks and prints the figures the README quotes: the left-cell
 # write, a keystroke in the real window, both step engines next to a bare
-# backtracker, the instant solver on hard.txt and general.txt next to Debian's
-# qqwing, a creation per level, and "Ausschluß" clicked in the real window. Installs qqwing when it is missing.
+# backtracker, the instant solvers on general.txt next to a plain reference solver
+# and Debian's qqwing, on hard.txt with and without the user's digits and on stress
+# boards, a creation per level, and both solvers clicked in the real window. First it
+# names the machine, the compiler and its flags. Installs qqwing when it is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -11,12 +13,18 @@ dpkg-query -W -f='${Status}' qqwing 2>/dev/null | grep -q 'install ok installed'
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build --target schreiben_bench solve_bench schnell_bench generator_bench fenster_schnell fenster_tippen
 
+echo "== Machine =="
+lscpu | sed -n 's/^Model name: *//p'
+echo "$(nproc) cores"
+c++ --version | head -n 1
+grep -E '^CMAKE_CXX_FLAGS(_RELEASE)?:' build/CMakeCache.txt
+
 echo "== One left-cell write =="; build/bench/schreiben_bench
 echo "== One keystroke in the real window =="; build/bench/fenster_tippen
 echo "== Step engines on hard.txt =="; build/bench/solve_bench
 echo "== Creation per level =="; build/bench/generator_bench
 echo "== Instant solving =="; build/bench/schnell_bench
-echo "== In the real window =="; build/bench/fenster_schnell | tail -n 1
+echo "== In the real window =="; build/bench/fenster_schnell
 
 echo "== general.txt: this program's search next to qqwing --solve =="
 puzzles=$(wc -l < bench/data/general.txt)

@@ -30,14 +30,12 @@
 #include "LaufPause.h"
 #include "Schnellweg.h"
 #include "Zellwert.h"
+#include "Ziffernmasken.h"
 #include "frmSudoku.h"
 
 namespace {
 
-constexpr uint16_t kAlle = 0x1FF;
-
-constexpr uint16_t Bit(int d) { return static_cast<uint16_t>(1u << (d - 1)); }
-constexpr int KleinsteZiffer(uint16_t m) { return std::countr_zero(m) + 1; }
+constexpr int KleinsteZiffer(uint16_t m) { return ZifferVon(NiedrigstesBit(m)); }
 constexpr int GroessteZiffer(uint16_t m) { return std::bit_width(m); }
 
 // The board as the search sees it.
@@ -64,8 +62,8 @@ struct Ende {
 uint16_t Kandidaten(const Gitter& werte, int z) {
     uint16_t vorhanden = 0;
     for (uint8_t n : kNachbarnDerZelle[z])
-        if (werte[n] > 0) vorhanden |= Bit(werte[n]);
-    return kAlle & static_cast<uint16_t>(~vorhanden);
+        if (werte[n] > 0) vorhanden |= ZiffernBit(werte[n]);
+    return kAlleZiffern & static_cast<uint16_t>(~vorhanden);
 }
 
 // The values of the givens' left cells, which stay in the tables the whole run.
@@ -120,8 +118,7 @@ Ende EndeBestimmen(const Brett& b, Suchbudget& budget) {
 
     // Step 2: is there a cell to go back to at all?
     int niedrigste = 0;
-    while (niedrigste < tot && !(b.Frei(niedrigste) && std::popcount(ersteListen[niedrigste]) >= 2))
-        ++niedrigste;
+    while (niedrigste < tot && !(b.Frei(niedrigste) && Anzahl(ersteListen[niedrigste]) >= 2)) ++niedrigste;
     if (niedrigste == tot) return ende;  // fails with the first line standing, typed texts and all
 
     // Step 3, on the clean board: the givens' values, the first line's digits before each retried cell.
@@ -139,7 +136,7 @@ Ende EndeBestimmen(const Brett& b, Suchbudget& budget) {
         for (int z = 0; z < tot; ++z) {
             if (!b.Frei(z)) continue;
             f.ziffer[z] = werte[z];
-            if (std::popcount(ersteListen[z]) >= 2) {
+            if (Anzahl(ersteListen[z]) >= 2) {
                 uint16_t neu = Kandidaten(linie, z);
                 f.optionen[z] = neu & static_cast<uint16_t>(neu - 1);  // without its first entry
             }

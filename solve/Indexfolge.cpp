@@ -7,9 +7,9 @@
 #include <bit>
 #include <vector>
 
-namespace {
+#include "Ziffernmasken.h"
 
-constexpr uint16_t Bit(int d) { return static_cast<uint16_t>(1u << (d - 1)); }
+namespace {
 
 bool HatVervollstaendigung(const Suchstand& s, Suchbudget& budget, Gitter& zeuge) {
     return LoesungenSuchen(s, 1, zeuge, nullptr, budget) == 1;
@@ -22,7 +22,7 @@ bool Kleiner(const Gitter& a, const Gitter& b) {
 // Fixes variable z on d in s (a settled variable must already hold d).
 bool Halten(Suchstand& s, int z, int d) {
     if (s.maske[z] == 0) return s.ziffer[z] == d;
-    return (s.maske[z] & Bit(d)) && Festlegen(s, z, d);
+    return (s.maske[z] & ZiffernBit(d)) && Festlegen(s, z, d);
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ std::optional<Gitter> ErsteVervollstaendigung(const Suchstand& stand, Suchbudget
     Suchstand s = stand;
     for (int z = 0; z < 81; ++z) {
         while (s.maske[z] != 0) {
-            uint16_t kleiner = s.maske[z] & static_cast<uint16_t>(Bit(zeuge[z]) - 1);
+            uint16_t kleiner = s.maske[z] & static_cast<uint16_t>(ZiffernBit(zeuge[z]) - 1);
             if (!kleiner) {
                 Festlegen(s, z, zeuge[z]);
                 break;
@@ -55,7 +55,7 @@ std::optional<Gitter> ErsteVervollstaendigung(const Suchstand& stand, Suchbudget
                 s = versuch;
                 break;
             }
-            Einschraenken(s, z, static_cast<uint16_t>(~Bit(d)));
+            Einschraenken(s, z, static_cast<uint16_t>(~ZiffernBit(d)));
         }
     }
     return zeuge;
@@ -95,7 +95,7 @@ std::optional<Fortgesetzt> Fortsetzen(const Aufgabe& aufgabe, const Fortsetzung&
         int z = variablen[k];
         if (f.optionen[z] == 0) continue;
         Suchstand versuch = davor[k];
-        bool moeglich = versuch.maske[z] == 0 ? (Bit(versuch.ziffer[z]) & f.optionen[z]) != 0
+        bool moeglich = versuch.maske[z] == 0 ? (ZiffernBit(versuch.ziffer[z]) & f.optionen[z]) != 0
                                               : Einschraenken(versuch, z, f.optionen[z]);
         if (!moeglich) continue;
         if (std::optional<Gitter> loesung = ErsteVervollstaendigung(versuch, budget))

@@ -26,11 +26,10 @@
 #include "LaufPause.h"
 #include "Schnellweg.h"
 #include "Zellwert.h"
+#include "Ziffernmasken.h"
 #include "frmSudoku.h"
 
 namespace {
-
-constexpr uint16_t kAlle = 0x1FF;
 
 // The board as the trial solver sees it.
 struct Brett {
@@ -73,8 +72,8 @@ Ende EndeBestimmen(const Brett& b, Suchbudget& budget) {
             f.ziffer = *stand;
             for (int z = 0; z < marke; ++z)
                 if (b.frei.enthaelt(z))
-                    f.optionen[z] = static_cast<uint16_t>(kAlle & ~((1u << f.ziffer[z]) - 1));
-            f.optionen[marke] = static_cast<uint16_t>(kAlle & ~((1u << b.untergrenze[marke]) - 1));
+                    f.optionen[z] = static_cast<uint16_t>(kAlleZiffern & ~((1u << f.ziffer[z]) - 1));
+            f.optionen[marke] = static_cast<uint16_t>(kAlleZiffern & ~((1u << b.untergrenze[marke]) - 1));
             if (std::optional<Fortgesetzt> fund = Fortsetzen(aufgabe, f, budget)) erreicht = fund->loesung;
         }
         if (!erreicht) {
