@@ -51,10 +51,13 @@ class BenchPlattform : public Plattform {
         belegt = jetzt;
     }
     void Meldung(std::string_view, std::string_view, MeldungsSymbol) override {}
+    void Hinweis(std::string_view) override {}
     int32_t Tageszeit() override { return 0; }
     std::string Programmordner() override { return "/tmp"; }
     std::string Arbeitsordner() override { return "/tmp"; }
     std::string Heimordner() override { return "/tmp"; }
+    std::string Dokumentordner() override { return "/tmp"; }
+    std::string Datenordner() override { return "/tmp"; }
     int32_t Fensterhandle() override { return 0; }
     std::optional<std::string> DateiDialog(const DateiDialogAuftrag&) override { return std::nullopt; }
     bool DokumentOeffnen(std::string_view) override { return false; }
