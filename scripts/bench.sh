@@ -1,21 +1,23 @@
 #!/usr/bin/env bash
 # Builds the benchmarks and prints the figures the README quotes: the left-cell
 # write, both step engines next to a bare backtracker, the instant solver on
-# hard.txt and general.txt next to Debian's qqwing, a creation per level, and
-# "Ausschluß" clicked in the real window. Installs qqwing when it is missing.
+# hard.txt and general.txt next to Debian's qqwing, a creation per level,
+# "Ausschluß" clicked in the real window, and judging and saving a puzzle file.
+# Installs qqwing when it is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 dpkg-query -W -f='${Status}' qqwing 2>/dev/null | grep -q 'install ok installed' || {
     apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq qqwing >/dev/null; }
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build --target schreiben_bench solve_bench schnell_bench generator_bench fenster_schnell
+cmake --build build --target schreiben_bench solve_bench schnell_bench generator_bench fenster_schnell datei_bench
 
 echo "== One left-cell write =="; build/bench/schreiben_bench
 echo "== Step engines on hard.txt =="; build/bench/solve_bench
 echo "== Creation per level =="; build/bench/generator_bench
 echo "== Instant solving =="; build/bench/schnell_bench
 echo "== In the real window =="; build/bench/fenster_schnell | tail -n 1
+echo "== Puzzle files: judging and saving =="; build/bench/datei_bench
 
 echo "== general.txt: this program's search next to qqwing --solve =="
 puzzles=$(wc -l < bench/data/general.txt)
