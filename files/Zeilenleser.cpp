@@ -1,6 +1,7 @@
-// The line reader: one fixed buffer, refilled from the source, and one byte at a
-// time through a small state machine. Until the first CR the line ends are not
-// known (a lone LF ends a line only in a file without CR), so the reader keeps both
+// The line reader: one fixed buffer, refilled from the source. Runs of ordinary
+// bytes go to the line at once; line ends and bytes to be checked go one at a time
+// through a small state machine. Until the first CR the line ends are not known (a
+// lone LF ends a line only in a file without CR), so the reader keeps both
 // readings: the lines split at LF, and the first line as it reads should a CR come.
 #include "Zeilenleser.h"
 
