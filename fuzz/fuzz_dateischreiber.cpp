@@ -30,13 +30,19 @@ void Pruefen(bool bedingung) {
     if (!bedingung) std::abort();
 }
 
+void Wegraeumen();
+
+// The scratch folder of this process; it goes when the process ends.
 const fs::path& Ordner() {
     static const fs::path ordner =
         fs::temp_directory_path() / ("sudoku_dateifuzz_" + std::to_string(getpid()));
+    static const bool beimEndeWeg = std::atexit(Wegraeumen) == 0;  // runs before `ordner` goes
+    (void)beimEndeWeg;
     return ordner;
 }
 
-void Aufraeumen() {
+// Removes the scratch folder, read-only folders included.
+void Wegraeumen() {
     std::error_code kein;
     if (fs::exists(Ordner(), kein)) {
         for (auto& e : fs::recursive_directory_iterator(Ordner(), kein))
@@ -44,6 +50,11 @@ void Aufraeumen() {
         chmod(Ordner().c_str(), 0700);
     }
     fs::remove_all(Ordner(), kein);
+}
+
+// An empty scratch folder with one subfolder, whatever the last input left.
+void Aufraeumen() {
+    Wegraeumen();
     fs::create_directories(Ordner() / "unter");
 }
 

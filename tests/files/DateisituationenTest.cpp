@@ -306,54 +306,51 @@ class Dateisituationen : public ::testing::TestWithParam<Befehl> {
 
 void Dateisituationen::Pruefen(const Situation& s, int nummer) {
     const bool ausgabe = GetParam().ausgabe;
-    {
-        fs::path ordner = basis / std::to_string(nummer);
-        fs::path heim = basis / (std::to_string(nummer) + "-heim");
-        Ordner(ordner);
-        Ordner(heim);
-        fs::path datenordner = heim / ".local" / "share" / "sudoku";
-        fs::path pfad = s.aufbauen(ordner, ausgabe ? "sudoku.htm" : "puzzle.sud");
+    fs::path ordner = basis / std::to_string(nummer);
+    fs::path heim = basis / (std::to_string(nummer) + "-heim");
+    Ordner(ordner);
+    Ordner(heim);
+    fs::path datenordner = heim / ".local" / "share" / "sudoku";
+    fs::path pfad = s.aufbauen(ordner, ausgabe ? "sudoku.htm" : "puzzle.sud");
 
-        struct stat vorher = Status(pfad);
-        std::string alterInhalt = Inhalt(pfad);
-        bool gabEs = Vorhanden(pfad);
-        std::string bericht = Ausfuehren(pfad, datenordner);
-        const std::string& neu = ausgabe ? seite : puzzle;
+    struct stat vorher = Status(pfad);
+    std::string alterInhalt = Inhalt(pfad);
+    bool gabEs = Vorhanden(pfad);
+    std::string bericht = Ausfuehren(pfad, datenordner);
+    const std::string& neu = ausgabe ? seite : puzzle;
 
-        if (s.ausgang == Ausgang::Abgelehnt) {
-            EXPECT_EQ(Vorhanden(pfad), gabEs);
-            std::error_code kein;
-            if (gabEs && fs::is_regular_file(pfad, kein)) {
-                EXPECT_EQ(Inhalt(pfad), alterInhalt);
-                EXPECT_EQ(Status(pfad).st_ino, vorher.st_ino);
-            }
-            if (ausgabe) {  // the page goes to the user's data folder instead, without a word
-                fs::path ersatz = datenordner / "sudoku.htm";
-                EXPECT_EQ(Inhalt(ersatz), seite);
-                EXPECT_EQ(bericht, Zeile('O', ersatz.string()));
-            } else {
-                EXPECT_EQ(bericht,
-                          Zeile('M', "Sudoku|" + Dateimeldung("gespeichert", pfad.string(), s.grund)));
-            }
-        } else {
-            EXPECT_EQ(Inhalt(pfad), neu);
-            ino_t inode = Status(pfad).st_ino;
-            if (s.ausgang == Ausgang::ImOrt) {
-                EXPECT_EQ(inode, vorher.st_ino) << "not written in place";
-            }
-            if (s.ausgang == Ausgang::Atomar && vorher.st_ino != 0) {
-                EXPECT_NE(inode, vorher.st_ino) << "not atomic";
-            }
-            EXPECT_EQ(bericht, ausgabe ? Zeile('O', pfad.string())
-                                       : Zeile('H', "Gespeichert: " + pfad.filename().string()));
-            EXPECT_FALSE(fs::exists(datenordner));
+    if (s.ausgang == Ausgang::Abgelehnt) {
+        EXPECT_EQ(Vorhanden(pfad), gabEs);
+        std::error_code kein;
+        if (gabEs && fs::is_regular_file(pfad, kein)) {
+            EXPECT_EQ(Inhalt(pfad), alterInhalt);
+            EXPECT_EQ(Status(pfad).st_ino, vorher.st_ino);
         }
-        if (s.danach) s.danach(ordner, pfad);
-        chmod(ordner.c_str(), 0755);
-        for (const char* unter : {"ro", "zu"})
-            if (fs::is_directory(fs::symlink_status(ordner / unter))) chmod((ordner / unter).c_str(), 0755);
-        KeineReste(ordner);
+        if (ausgabe) {  // the page goes to the user's data folder instead, without a word
+            fs::path ersatz = datenordner / "sudoku.htm";
+            EXPECT_EQ(Inhalt(ersatz), seite);
+            EXPECT_EQ(bericht, Zeile('O', ersatz.string()));
+        } else {
+            EXPECT_EQ(bericht, Zeile('M', "Sudoku|" + Dateimeldung("gespeichert", pfad.string(), s.grund)));
+        }
+    } else {
+        EXPECT_EQ(Inhalt(pfad), neu);
+        ino_t inode = Status(pfad).st_ino;
+        if (s.ausgang == Ausgang::ImOrt) {
+            EXPECT_EQ(inode, vorher.st_ino) << "not written in place";
+        }
+        if (s.ausgang == Ausgang::Atomar && vorher.st_ino != 0) {
+            EXPECT_NE(inode, vorher.st_ino) << "not atomic";
+        }
+        EXPECT_EQ(bericht, ausgabe ? Zeile('O', pfad.string())
+                                   : Zeile('H', "Gespeichert: " + pfad.filename().string()));
+        EXPECT_FALSE(fs::exists(datenordner));
     }
+    if (s.danach) s.danach(ordner, pfad);
+    chmod(ordner.c_str(), 0755);
+    for (const char* unter : {"ro", "zu"})
+        if (fs::is_directory(fs::symlink_status(ordner / unter))) chmod((ordner / unter).c_str(), 0755);
+    KeineReste(ordner);
 }
 
 TEST_P(Dateisituationen, Tabelle) {
