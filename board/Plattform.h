@@ -1,6 +1,7 @@
 // What only a real toolkit or operating system can do for the window model:
-// processing pending events, message boxes, the clock, folders, the window
-// handle, the open/save dialog and handing a document to the default viewer.
+// processing pending events, message boxes and passing notes, the clock,
+// folders, the window handle, the open/save dialog and handing a document to
+// the default viewer. Files themselves are read and written by Dateien.h.
 // The Qt program implements it in gui/, the tests with a scripted fake.
 #pragma once
 
@@ -36,6 +37,9 @@ class Plattform {
 
     // A modal box with an OK button; returns when the user closes it.
     virtual void Meldung(std::string_view text, std::string_view titel, MeldungsSymbol symbol) = 0;
+    // A short note that needs no answer ("Gespeichert: raetsel.sud"), shown for a
+    // moment where it interrupts nothing; returns at once.
+    virtual void Hinweis(std::string_view text) = 0;
 
     // Local time of day in whole seconds since midnight (0..86399).
     virtual int32_t Tageszeit() = 0;
@@ -46,6 +50,11 @@ class Plattform {
     virtual std::string Arbeitsordner() = 0;
     // The user's home folder.
     virtual std::string Heimordner() = 0;
+    // The user's documents folder, which may not exist.
+    virtual std::string Dokumentordner() = 0;
+    // The user's own folder for files the program writes for itself (the page when
+    // the program folder cannot take it). It may not exist yet.
+    virtual std::string Datenordner() = 0;
 
     // The main window's handle, as the owner of modal dialogs.
     virtual int32_t Fensterhandle() = 0;

@@ -1,23 +1,35 @@
-// The export click: build the page, replace the file atomically, open it.
-// When the file cannot be written the user sees why and nothing is opened.
+// The export click: build the page, write it through the file module (the program
+// folder first, the user's data folder second), open it.
 #include "HtmlAusgabe.h"
 
-#include "AtomicFile.h"
+#include "Dateien.h"
 #include "HtmlSeite.h"
 #include "ShellExec.h"
 #include "frmSudoku.h"
 
-std::string SeitenPfad(frmSudoku& form) {
-    std::string ordner = form.plattform().Programmordner();
-    if (!ordner.empty() && ordner.back() == '/') ordner.pop_back();
-    return ordner + "/sudoku.htm";
+namespace {
+std::string InOrdner(std::string ordner) {
+    while (ordner.size() > 1 && ordner.back() == '/') ordner.pop_back();
+    return (ordner == "/" ? "" : ordner) + "/sudoku.htm";
 }
+}  // namespace
+
+std::string SeitenPfad(frmSudoku& form) { return InOrdner(form.plattform().Programmordner()); }
+
+std::string ErsatzSeitenPfad(frmSudoku& form) { return InOrdner(form.plattform().Datenordner()); }
 
 void cmdAusgabe_Click(frmSudoku& form) {
+    const std::string seite = HtmlSeite(form);
     std::string pfad = SeitenPfad(form);
-    if (auto fehler = AtomicWriteFile(pfad, HtmlSeite(form))) {
-        form.plattform().Meldung("Die Seite " + pfad + " kann nicht geschrieben werden: " + *fehler, "Sudoku",
-                                 MeldungsSymbol::Fehler);
+    std::optional<std::string> fehler = DateiSchreiben(pfad, seite);
+    std::string datenordner = form.plattform().Datenordner();
+    if (fehler && !datenordner.empty()) {
+        pfad = ErsatzSeitenPfad(form);
+        fehler = OrdnerAnlegen(datenordner);
+        if (!fehler) fehler = DateiSchreiben(pfad, seite);
+    }
+    if (fehler) {
+        DateifehlerMelden(form.plattform(), "geschrieben", pfad, *fehler);
         return;
     }
     ShellExec(form, pfad, kFensterNormal, "open");  // a viewer that fails to start is not reported

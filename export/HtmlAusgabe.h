@@ -1,5 +1,7 @@
-// "Ausgabe": the page sudoku.htm in the program's folder, opened in the default viewer.
-// A folder that cannot be written ends the export with a message box.
+// "Ausgabe": the page sudoku.htm in the program's folder, opened in the default
+// viewer. When the program folder cannot take it (an installed program), the page
+// goes to the user's data folder and opens from there; only when that fails too
+// does a message box say why, and nothing is opened.
 #pragma once
 
 #include <string>
@@ -8,5 +10,7 @@ class frmSudoku;
 
 // The page's path: the program folder followed by "/sudoku.htm".
 std::string SeitenPfad(frmSudoku& form);
+// The path when the program folder cannot take the page: in the user's data folder.
+std::string ErsatzSeitenPfad(frmSudoku& form);
 
 void cmdAusgabe_Click(frmSudoku& form);

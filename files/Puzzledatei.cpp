@@ -1,19 +1,20 @@
-// The two file commands: the dialog set-up they share, the file access (POSIX, so
-// a read error keeps its reason) and the message for what went wrong. Paths are UTF-8.
+// The two file commands: the dialog set-up they share, reading and writing through
+// the file module, and the one message form for what went wrong. Paths are UTF-8.
 #include "Puzzledatei.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-
-#include "AtomicFile.h"
 #include "Brettbefehle.h"
+#include "Dateien.h"
 #include "FileDialog.h"
 #include "Puzzleformat.h"
 #include "frmSudoku.h"
+
+std::string DialogStartordner(Plattform& plattform) {
+    std::string programm = plattform.Programmordner();
+    if (OrdnerBeschreibbar(programm)) return programm;
+    std::string dokumente = plattform.Dokumentordner();
+    if (!dokumente.empty() && OrdnerVorhanden(dokumente)) return dokumente;
+    return plattform.Heimordner();
+}
 
 namespace {
 
@@ -23,7 +24,7 @@ std::string DateiWaehlen(frmSudoku& form, bool speichern) {
     FileDialog dialog(plattform);
     dialog.DialogTitle("Sudoku");
     dialog.DefaultExt("sud");
-    std::string ordner = plattform.Programmordner();
+    std::string ordner = DialogStartordner(plattform);
     dialog.InitDir(ordner.ends_with('/') ? ordner : ordner + "/");
     dialog.flags(0);
     dialog.Filter1Text("SUD-Dateien");
@@ -36,36 +37,17 @@ std::string DateiWaehlen(frmSudoku& form, bool speichern) {
     return speichern ? dialog.ShowSave(handle) : dialog.ShowOpen(handle);
 }
 
-void Melden(frmSudoku& form, const std::string& was, const std::string& pfad, const std::string& grund) {
-    form.plattform().Meldung("Die Datei \"" + pfad + "\" kann nicht " + was + " werden.\n" + grund, "Sudoku",
-                             MeldungsSymbol::Fehler);
-}
-
-// Reads the puzzle from a regular file; O_NONBLOCK keeps a FIFO from blocking the open.
+// The puzzle from a regular file; the reason is the file module's when the file
+// itself failed, the format's when its bytes hold no puzzle.
 Puzzletexte DateiLesen(const std::string& pfad) {
-    Puzzletexte abgelehnt;
-    int fd = open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        abgelehnt.grund = std::strerror(errno);
-        return abgelehnt;
+    Lesedatei datei(pfad);
+    Puzzletexte ergebnis;
+    if (datei.Fehler()) {
+        ergebnis.grund = *datei.Fehler();
+        return ergebnis;
     }
-    struct stat info {};
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        close(fd);
-        abgelehnt.grund = "Das ist keine gewöhnliche Datei.";
-        return abgelehnt;
-    }
-    int fehler = 0;
-    Bytequelle quelle = [&](char* puffer, std::size_t max) -> long {
-        ssize_t n;
-        do n = read(fd, puffer, max);
-        while (n < 0 && errno == EINTR);
-        if (n < 0) fehler = errno;
-        return static_cast<long>(n);
-    };
-    Puzzletexte ergebnis = PuzzleLesen(quelle);
-    close(fd);
-    if (!ergebnis.gelesen && fehler != 0) ergebnis.grund = std::strerror(fehler);
+    ergebnis = PuzzleLesen([&](char* puffer, std::size_t max) { return datei.Lesen(puffer, max); });
+    if (!ergebnis.gelesen && datei.Fehler()) ergebnis.grund = *datei.Fehler();
     return ergebnis;
 }
 
@@ -76,8 +58,11 @@ void cmdSpeichern_Click(frmSudoku& form) {
     if (pfad.empty()) return;
     std::array<int16_t, 81> werte;
     for (int k = 0; k < 81; ++k) werte[k] = form.AusWert(k);  // a value beyond 16 bits reads as 0
-    if (auto fehler = AtomicWriteFile(pfad, PuzzleSchreiben(werte)))
-        Melden(form, "gespeichert", pfad, *fehler);
+    if (auto fehler = DateiSchreiben(pfad, PuzzleSchreiben(werte))) {
+        DateifehlerMelden(form.plattform(), "gespeichert", pfad, *fehler);
+        return;
+    }
+    form.plattform().Hinweis("Gespeichert: " + Dateiname(pfad));
 }
 
 void cmdLaden_Click(frmSudoku& form) {
@@ -85,7 +70,7 @@ void cmdLaden_Click(frmSudoku& form) {
     if (pfad.empty()) return;
     Puzzletexte puzzle = DateiLesen(pfad);
     if (!puzzle.gelesen) {
-        Melden(form, "geladen", pfad, puzzle.grund);
+        DateifehlerMelden(form.plattform(), "geladen", pfad, puzzle.grund);
         return;
     }
     for (int k = 0; k < 81; ++k) form.AusTextSetzen(k, puzzle.texte[k]);

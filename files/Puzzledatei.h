@@ -1,9 +1,17 @@
 // "Speichern" and "Laden": the right grid as a puzzle file of the user's choice.
 // Loading ends with "<--"; a file that cannot be read, written or understood is
-// reported in a message box and leaves both grids as they were.
+// reported in a message box and leaves both grids as they were. A save that
+// worked says so in a passing note ("Gespeichert: raetsel.sud").
 #pragma once
 
+#include <string>
+
 class frmSudoku;
+class Plattform;
+
+// Where both dialogs start: the program folder when the user may write it, else
+// the user's documents folder when it exists, else the home folder.
+std::string DialogStartordner(Plattform& plattform);
 
 void cmdSpeichern_Click(frmSudoku& form);
 void cmdLaden_Click(frmSudoku& form);

@@ -2,8 +2,6 @@
 // read whenever its unrounded number is not 0, so "0.5" stays and "abc" empties.
 #include "Puzzleformat.h"
 
-#include <vector>
-
 #include "Puzzleraster.h"
 #include "TextEncoding.h"
 #include "Zellwert.h"
@@ -23,33 +21,33 @@ Puzzletexte Abgelehnt(std::string grund) {
     return ergebnis;
 }
 
-Puzzletexte AusZeilen(const std::vector<std::string>& zeilen) {
+Puzzletexte AusZeilen(const Textzeilen& gelesen) {
     Puzzletexte ergebnis;
     ergebnis.gelesen = true;
     for (int k = 0; k < 81; ++k) {
-        std::string text = Windows1252ToUtf8(zeilen[k]);
+        const std::string& zeile = gelesen.zeilen[k];
+        std::string text = gelesen.utf8 ? zeile : Windows1252ToUtf8(zeile);
         if (ZellwertLesen(text).zahl != 0) ergebnis.texte[k] = std::move(text);
     }
     return ergebnis;
 }
 
+std::string Zeilenzahl(std::size_t n) { return std::to_string(n) + (n == 1 ? " Zeile" : " Zeilen"); }
+
 }  // namespace
 
 Puzzletexte PuzzleLesen(const Bytequelle& quelle) {
-    Zeilenleser leser(quelle, kZeilenKappung);
-    std::vector<std::string> zeilen;
-    std::string zeile;
-    while (zeilen.size() < 81 && leser.NaechsteZeile(zeile)) zeilen.push_back(zeile);
-    if (leser.Lesefehler()) return Abgelehnt("Die Datei konnte nicht gelesen werden.");
-    if (zeilen.size() == 81) return AusZeilen(zeilen);
+    Textzeilen gelesen = ZeilenLesen(quelle, 81);
+    if (gelesen.fehler) return Abgelehnt(*gelesen.fehler);
+    if (gelesen.zeilen.size() == 81) return AusZeilen(gelesen);
 
-    if (auto raster = RasterLesen(zeilen)) {
+    if (auto raster = RasterLesen(gelesen.zeilen)) {
         Puzzletexte ergebnis;
         ergebnis.gelesen = true;
         ergebnis.texte = *raster;
         return ergebnis;
     }
-    if (zeilen.empty()) return Abgelehnt("Die Datei ist leer.");
-    return Abgelehnt("Sie hat nur " + std::to_string(zeilen.size()) +
-                     " Zeilen statt 81 und enthält auch kein Puzzle aus 81 Ziffern und Punkten.");
+    if (gelesen.zeilen.empty()) return Abgelehnt("Die Datei ist leer.");
+    return Abgelehnt("Sie hat nur " + Zeilenzahl(gelesen.zeilen.size()) +
+                     " statt 81 und enthält auch kein Puzzle aus 81 Ziffern und Punkten.");
 }

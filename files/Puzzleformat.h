@@ -10,9 +10,6 @@
 
 #include "Zeilenleser.h"
 
-// Bytes kept of one line; a longer line is cut (only its leading number matters).
-constexpr std::size_t kZeilenKappung = 4096;
-
 // 405 bytes for values 0..9.
 std::string PuzzleSchreiben(const std::array<int16_t, 81>& werte);
 
@@ -22,6 +19,7 @@ struct Puzzletexte {
     std::string grund;                  // why not, when !gelesen
 };
 
-// Reads the first 81 lines (Windows-1252). With fewer lines, the common plain-text
-// puzzle forms are accepted instead; anything else is refused.
+// Reads the first 81 lines by the rules of Zeilenleser.h (Windows-1252, or UTF-8
+// after its mark). With fewer lines, the common plain-text puzzle forms are
+// accepted instead; anything else is refused, with the reason as a German sentence.
 Puzzletexte PuzzleLesen(const Bytequelle& quelle);

@@ -1,6 +1,7 @@
 // Fuzzes the puzzle file reader with any bytes. Reading must not depend on how
-// the bytes arrive (whole, or in small pieces), every kept text must read as a
-// number other than 0, and what it read must survive a save and a second read.
+// the bytes arrive (whole, or in small pieces); every kept text must read as a
+// number other than 0, be valid UTF-8 of bounded length and hold no control
+// character but tab and LF; and what it read must survive a save and a second read.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -25,6 +26,24 @@ void Pruefen(bool bedingung) {
     if (!bedingung) std::abort();
 }
 
+// UTF-8 that a cell can show: well-formed, and no control character but tab and LF.
+bool Zelltext(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            if ((c < 0x20 && c != '\t' && c != '\n') || c == 0x7F) return false;
+            ++i;
+            continue;
+        }
+        size_t laenge = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 ? 2 : 0;
+        if (laenge == 0 || c > 0xF4 || i + laenge > text.size()) return false;
+        for (size_t k = 1; k < laenge; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+        i += laenge;
+    }
+    return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
@@ -42,6 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
     for (int i = 0; i < 81; ++i) {
         const std::string& t = ganz.texte[i];
         Pruefen(t.empty() || ZellwertLesen(t).zahl != 0);
+        Pruefen(Zelltext(t) && t.size() <= 3 * kZeilenKappung);
         werte[i] = ZellwertLesen(t).wert;
     }
     std::string gespeichert = PuzzleSchreiben(werte);

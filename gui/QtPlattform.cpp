@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QString>
 #include <QTime>
 #include <QUrl>
@@ -27,7 +28,13 @@ std::string OrdnerText(const QString& pfad) {
 }
 }  // namespace
 
-QtPlattform::QtPlattform(int scheibeMs) : scheibeMs_(scheibeMs) { scheibe_.start(); }
+QtPlattform::QtPlattform(int scheibeMs) : scheibeMs_(scheibeMs) {
+    scheibe_.start();
+    hinweisUhr_.setSingleShot(true);
+    QObject::connect(&hinweisUhr_, &QTimer::timeout, [this] {
+        if (fenster_) fenster_->setWindowTitle(titelVorher_);
+    });
+}
 
 void QtPlattform::FensterSetzen(QWidget* fenster, std::function<void()> vorVerarbeitung) {
     fenster_ = fenster;
@@ -57,6 +64,15 @@ void QtPlattform::Meldung(std::string_view text, std::string_view titel, Meldung
     box.exec();
 }
 
+// The window title is the one place that changes without touching a control the
+// program's texts are fixed for; a second note replaces the first and starts anew.
+void QtPlattform::Hinweis(std::string_view text) {
+    if (!fenster_) return;
+    if (!hinweisUhr_.isActive()) titelVorher_ = fenster_->windowTitle();
+    fenster_->setWindowTitle(AlsQString(text));
+    hinweisUhr_.start(hinweisMs_);
+}
+
 int32_t QtPlattform::Tageszeit() { return QTime::currentTime().msecsSinceStartOfDay() / 1000; }
 
 std::string QtPlattform::Programmordner() { return OrdnerText(QCoreApplication::applicationDirPath()); }
@@ -68,6 +84,14 @@ std::string QtPlattform::Arbeitsordner() {
 }
 
 std::string QtPlattform::Heimordner() { return OrdnerText(QDir::homePath()); }
+
+std::string QtPlattform::Dokumentordner() {
+    return OrdnerText(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+}
+
+std::string QtPlattform::Datenordner() {
+    return OrdnerText(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+}
 
 int32_t QtPlattform::Fensterhandle() { return fenster_ ? static_cast<int32_t>(fenster_->winId()) : 0; }
 

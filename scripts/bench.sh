@@ -3,7 +3,7 @@
 # write, a keystroke in the real window, both step engines next to a bare
 # backtracker, the instant solvers on general.txt next to a plain reference solver
 # and Debian's qqwing, on hard.txt with and without the user's digits and on stress
-# boards, a creation per level, and both solvers clicked in the real window. First it
+# boards, a creation per level, and both solvers clicked in the real window, and judging and saving a puzzle file. First it
 # names the machine, the compiler and its flags. Installs qqwing when it is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,7 +11,7 @@ bash scripts/setup.sh
 dpkg-query -W -f='${Status}' qqwing 2>/dev/null | grep -q 'install ok installed' || {
     apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq qqwing >/dev/null; }
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build --target schreiben_bench solve_bench schnell_bench generator_bench fenster_schnell fenster_tippen
+cmake --build build --target schreiben_bench solve_bench schnell_bench generator_bench fenster_schnell fenster_tippen datei_bench
 
 echo "== Machine =="
 lscpu | sed -n 's/^Model name: *//p'
@@ -25,6 +25,7 @@ echo "== Step engines on hard.txt =="; build/bench/solve_bench
 echo "== Creation per level =="; build/bench/generator_bench
 echo "== Instant solving =="; build/bench/schnell_bench
 echo "== In the real window =="; build/bench/fenster_schnell
+echo "== Puzzle files: judging and saving =="; build/bench/datei_bench
 
 echo "== general.txt: this program's search next to qqwing --solve =="
 puzzles=$(wc -l < bench/data/general.txt)

@@ -12,7 +12,7 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWit
 cmake --build build-fuzz
 arbeit=$(mktemp -d)
 trap 'rm -rf "$arbeit"' EXIT
-for ziel in zellwert puzzledatei fenster loeser; do
+for ziel in zellwert puzzledatei dateischreiber fenster loeser; do
     mkdir -p "$arbeit/$ziel"
     log="$arbeit/$ziel.log"
     if ! (cd "$arbeit" && "$OLDPWD/build-fuzz/fuzz/fuzz_$ziel" "$arbeit/$ziel" "$OLDPWD/fuzz/corpus/$ziel" \

@@ -7,9 +7,8 @@
 #include "Kandidatenlisten.h"
 
 #include <array>
-#include <exception>
 
-#include "AtomicFile.h"
+#include "Dateien.h"
 #include "Einheiten.h"
 #include "Zellwert.h"
 #include "frmSudoku.h"
@@ -69,16 +68,9 @@ std::string KandidatenDump(const frmSudoku& form) {
 
 void AusschlussTesten(frmSudoku& form) {
     for (int16_t i = 0; i <= 80; ++i) Ausschluss(form, i);
-    try {
-        std::string pfad = KandidatenDateipfad(form);
-        if (auto grund = AtomicWriteFile(pfad, KandidatenDump(form)))
-            form.plattform().Meldung("Die Datei \"" + pfad + "\" konnte nicht geschrieben werden: " + *grund,
-                                     "Sudoku", MeldungsSymbol::Fehler);
-    } catch (const std::exception& fehler) {
-        form.plattform().Meldung(
-            std::string("Die Kandidatenliste konnte nicht geschrieben werden: ") + fehler.what(), "Sudoku",
-            MeldungsSymbol::Fehler);
-    }
+    std::string pfad = KandidatenDateipfad(form);
+    if (auto grund = DateiSchreiben(pfad, KandidatenDump(form)))
+        DateifehlerMelden(form.plattform(), "geschrieben", pfad, *grund);
 }
 
 void Command3_Click(frmSudoku& form) { AusschlussTesten(form); }

@@ -1,14 +1,25 @@
-// The text converter and the atomic file writer that every file and the page use.
+// The text converter and the file module, below the commands: the German reasons
+// and the one message form, what a failure in the middle of a write leaves, what an
+// atomic write keeps of the old file, reading, and folders. The situations a target
+// can be in are a table of their own, run through the commands (DateisituationenTest).
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "AtomicFile.h"
+#include "AlsBenutzer.h"
+#include "Dateien.h"
 #include "TextEncoding.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -25,32 +36,184 @@ TEST(TextEncoding, UmlauteUndSonderzeichen) {
     }
 }
 
-std::string Lesen(const std::filesystem::path& p) {
+TEST(Dateimeldung, GruendeAufDeutschUndEineForm) {
+    struct {
+        int nummer;
+        const char* grund;
+    } faelle[] = {
+        {EACCES, "Zugriff verweigert"},
+        {EPERM, "Zugriff verweigert"},
+        {ENOENT, "Datei nicht gefunden"},
+        {ENOSPC, "Kein Speicherplatz mehr"},
+        {EDQUOT, "Der zugeteilte Speicherplatz ist erschöpft"},
+        {EROFS, "Das Dateisystem ist schreibgeschützt"},
+        {EISDIR, "Das ist ein Ordner"},
+        {ENAMETOOLONG, "Der Dateiname ist zu lang"},
+        {ELOOP, "Zu viele symbolische Verknüpfungen hintereinander"},
+        {EIO, "Ein-/Ausgabefehler des Datenträgers"},
+        {EFBIG, "Die Datei wird zu groß"},
+        {EPROTO, std::strerror(EPROTO)},  // a rare number keeps the system's words
+    };
+    for (const auto& fall : faelle) EXPECT_EQ(Fehlergrund(fall.nummer), fall.grund) << fall.nummer;
+
+    EXPECT_EQ(Dateimeldung("gespeichert", "/home/anna/Rätsel 1.sud", "Zugriff verweigert"),
+              "Die Datei \"/home/anna/Rätsel 1.sud\" kann nicht gespeichert werden.\nZugriff verweigert");
+    EXPECT_EQ(Dateiname("/home/anna/Rätsel 1.sud"), "Rätsel 1.sud");
+    EXPECT_EQ(Dateiname("puzzle.sud"), "puzzle.sud");
+}
+
+std::string Inhalt(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
 }
 
-TEST(AtomicFile, ErsetztGanzOderGarNicht) {
-    auto ordner = std::filesystem::temp_directory_path() / ("atomic_" + std::to_string(getpid()));
-    std::filesystem::create_directories(ordner);
-    auto ziel = ordner / "puzzle.sud";
-    EXPECT_FALSE(AtomicWriteFile(ziel.string(), "alt\r\n"));
-    EXPECT_FALSE(AtomicWriteFile(ziel.string(), "neu\r\n"));
-    EXPECT_EQ(Lesen(ziel), "neu\r\n");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner), {}), 1);  // no temporary left
+ino_t Inode(const fs::path& p) {
+    struct stat info {};
+    return stat(p.c_str(), &info) == 0 ? info.st_ino : 0;
+}
 
-    auto fehler = AtomicWriteFile((ordner / "fehlt" / "x.sud").string(), "x");
-    ASSERT_TRUE(fehler);
-    EXPECT_NE(fehler->find("No such file"), std::string::npos);
-    if (geteuid() != 0) {  // root may write anywhere
-        chmod(ordner.c_str(), 0500);
-        EXPECT_TRUE(AtomicWriteFile(ziel.string(), "kaputt"));
-        chmod(ordner.c_str(), 0700);
-        EXPECT_EQ(Lesen(ziel), "neu\r\n");
+// A scratch folder the ordinary user of AlsBenutzer owns.
+struct TempOrdner {
+    fs::path pfad;
+    explicit TempOrdner(const char* name)
+        : pfad(fs::temp_directory_path() / (std::string(name) + "_" + std::to_string(getpid()))) {
+        fs::remove_all(pfad);
+        fs::create_directories(pfad);
+        Uebergeben(pfad);
     }
-    std::filesystem::remove_all(ordner);
+    ~TempOrdner() {
+        chmod(pfad.c_str(), 0700);
+        fs::remove_all(pfad);
+    }
+    size_t Eintraege() const { return static_cast<size_t>(std::distance(fs::directory_iterator(pfad), {})); }
+};
+
+void Schreiben(const fs::path& p, const std::string& bytes) {
+    std::ofstream(p, std::ios::binary) << bytes;
+    Uebergeben(p);
+}
+
+// A write that fails in the middle (the process may not make files larger than
+// 1000 bytes): the atomic way leaves the old file byte for byte and no temporary
+// file; the in-place way refuses before the first byte changes; a new file is not
+// left behind half written.
+TEST(DateiSchreiben, FehlerMittendrinLaesstDieAlteDatei) {
+    TempOrdner ordner("dateien_abbruch");
+    const std::string alt(700, 'a');
+    Schreiben(ordner.pfad / "einzeln.sud", alt);
+    Schreiben(ordner.pfad / "verknuepft.sud", alt);
+    fs::create_hard_link(ordner.pfad / "verknuepft.sud", ordner.pfad / "zweiter.sud");
+    ino_t einzeln = Inode(ordner.pfad / "einzeln.sud");
+
+    auto gruende = AlsBenutzer([&] {
+        std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of ending the process
+        rlimit grenze{1000, 1000};
+        setrlimit(RLIMIT_FSIZE, &grenze);
+        std::string neu(5000, 'n'), antwort;
+        for (const char* name : {"einzeln.sud", "verknuepft.sud", "neu.sud"})
+            antwort += DateiSchreiben((ordner.pfad / name).string(), neu).value_or("geschrieben") + "\n";
+        return antwort;
+    });
+    ASSERT_TRUE(gruende);
+    EXPECT_EQ(*gruende, "Die Datei wird zu groß\nDie Datei wird zu groß\nDie Datei wird zu groß\n");
+    EXPECT_EQ(Inhalt(ordner.pfad / "einzeln.sud"), alt);
+    EXPECT_EQ(Inode(ordner.pfad / "einzeln.sud"), einzeln);
+    EXPECT_EQ(Inhalt(ordner.pfad / "verknuepft.sud"), alt);
+    EXPECT_EQ(Inhalt(ordner.pfad / "zweiter.sud"), alt);
+    EXPECT_FALSE(fs::exists(ordner.pfad / "neu.sud"));
+    EXPECT_EQ(ordner.Eintraege(), 3u);  // no temporary file left
+}
+
+// The atomic way keeps what the old file had beside its bytes: its extended
+// attributes (an access control list is one) and, where the writer may set them,
+// its owner and group.
+TEST(DateiSchreiben, AtomarBehaeltAttributeUndBesitzer) {
+    TempOrdner ordner("dateien_attribute");
+    fs::path datei = ordner.pfad / "puzzle.sud";
+    Schreiben(datei, "alt");
+    chmod(datei.c_str(), 0640);
+    if (setxattr(datei.c_str(), "user.herkunft", "Zeitung", 7, 0) != 0)
+        GTEST_SKIP() << "the file system keeps no user attributes: " << std::strerror(errno);
+    ino_t vorher = Inode(datei);
+
+    EXPECT_FALSE(DateiSchreiben(datei.string(), "neu"));  // under root: a file of nobody's
+    EXPECT_EQ(Inhalt(datei), "neu");
+    EXPECT_NE(Inode(datei), vorher);
+    char wert[16] = {};
+    EXPECT_EQ(getxattr(datei.c_str(), "user.herkunft", wert, sizeof wert), 7);
+    EXPECT_STREQ(wert, "Zeitung");
+    struct stat info {};
+    ASSERT_EQ(stat(datei.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(info.st_uid, Normalbenutzer().uid);
+    EXPECT_EQ(info.st_gid, Normalbenutzer().gid);
+}
+
+TEST(Lesedatei, LiestGewoehnlicheDateienUndLehntAnderesAb) {
+    TempOrdner ordner("dateien_lesen");
+    Schreiben(ordner.pfad / "puzzle.sud", std::string(100000, 'x') + "ende");
+    Lesedatei datei((ordner.pfad / "puzzle.sud").string());
+    ASSERT_FALSE(datei.Fehler());
+    std::string gelesen;
+    char puffer[4096];
+    for (long n; (n = datei.Lesen(puffer, sizeof puffer)) > 0;)
+        gelesen.append(puffer, static_cast<size_t>(n));
+    EXPECT_EQ(gelesen, std::string(100000, 'x') + "ende");
+    EXPECT_FALSE(datei.Fehler());
+
+    mkfifo((ordner.pfad / "fifo").c_str(), 0600);
+    Uebergeben(ordner.pfad / "fifo");
+    fs::create_directory(ordner.pfad / "ordner");
+    Schreiben(ordner.pfad / "geheim.sud", "geheim");
+    chmod((ordner.pfad / "geheim.sud").c_str(), 0200);
+    struct {
+        const char* name;
+        const char* grund;
+    } faelle[] = {{"fehlt.sud", "Datei nicht gefunden"},
+                  {"ordner", "Das ist ein Ordner"},
+                  {"fifo", "Das ist keine gewöhnliche Datei"},  // refused at once, no writer awaited
+                  {"geheim.sud", "Zugriff verweigert"}};
+    auto gruende = AlsBenutzer([&] {
+        std::string antwort;
+        for (const auto& fall : faelle) {
+            Lesedatei d((ordner.pfad / fall.name).string());
+            antwort += d.Fehler().value_or("geöffnet") + "\n" + std::to_string(d.Lesen(puffer, 1)) + "\n";
+        }
+        return antwort;
+    });
+    ASSERT_TRUE(gruende);
+    std::string erwartet;
+    for (const auto& fall : faelle) erwartet += std::string(fall.grund) + "\n-1\n";
+    EXPECT_EQ(*gruende, erwartet);
+}
+
+TEST(Ordner, AnlegenUndPruefen) {
+    TempOrdner ordner("dateien_ordner");
+    Schreiben(ordner.pfad / "datei", "x");
+    fs::create_directory(ordner.pfad / "fremd");  // root's, where the tests run as root
+    auto antwort = AlsBenutzer(
+        [&] {
+            auto ja = [](bool b) { return b ? "ja " : "nein "; };
+            std::string a;
+            a += OrdnerAnlegen((ordner.pfad / "a" / "b" / "c").string()).value_or("angelegt") + "\n";
+            a += OrdnerAnlegen((ordner.pfad / "a" / "b").string()).value_or("angelegt") + "\n";
+            a += OrdnerAnlegen((ordner.pfad / "datei" / "c").string()).value_or("angelegt") + "\n";
+            for (const char* name : {"a/b/c", "datei", "fehlt", "fremd"}) {
+                a += ja(OrdnerVorhanden((ordner.pfad / name).string()));
+                a += ja(OrdnerBeschreibbar((ordner.pfad / name).string()));
+            }
+            return a;
+        },
+        022);
+    ASSERT_TRUE(antwort);
+    std::string fremd = AlsRootGestartet() ? "ja nein " : "ja ja ";
+    EXPECT_EQ(*antwort,
+              "angelegt\nangelegt\nEin Teil des Pfades ist kein Ordner\nja ja nein nein nein nein " + fremd);
+    struct stat info {};
+    ASSERT_EQ(stat((ordner.pfad / "a" / "b" / "c").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
 }
 
 }  // namespace

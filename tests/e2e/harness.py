@@ -167,18 +167,27 @@ def _die_with_parent():
 
 
 class Session:
-    """One X server with one running program in its own temporary folder."""
+    """One X server with one running program in its own temporary folder.
 
-    def __init__(self, program):
+    By default the program is copied into a folder of its own (app_dir). An
+    installed program runs where it is (installed=True), and `user` (a pwd entry)
+    runs it as that user: the home, runtime and helper folders are then the user's."""
+
+    def __init__(self, program, installed=False, user=None):
         self.program = program
+        self.user = user
         self.root = tempfile.mkdtemp(prefix="sudoku-e2e-")
-        self.app_dir = os.path.join(self.root, "app")
+        self.app_dir = os.path.dirname(program) if installed else os.path.join(self.root, "app")
         self.home = os.path.join(self.root, "home")
         self.bin_dir = os.path.join(self.root, "bin")
         self.runtime = os.path.join(self.root, "runtime")
-        for d in (self.app_dir, self.home, self.bin_dir, self.runtime):
+        for d in (self.home, self.bin_dir, self.runtime) + (() if installed else (self.app_dir,)):
             os.makedirs(d, mode=0o700)
-        self.opened_log = os.path.join(self.root, "xdg-open.log")
+        if user:
+            os.chmod(self.root, 0o755)
+            for d in (self.home, self.bin_dir, self.runtime):
+                os.chown(d, user.pw_uid, user.pw_gid)
+        self.opened_log = os.path.join(self.bin_dir, "xdg-open.log")
         self.xvfb = None
         self.app = None
         self.display = None
@@ -230,13 +239,20 @@ class Session:
 
     def _start_program(self):
         exe = os.path.join(self.app_dir, "sudoku")
-        shutil.copy2(self.program, exe)
+        if exe != self.program:
+            shutil.copy2(self.program, exe)
         env = {k: v for k, v in os.environ.items()
                if k not in ("BROWSER", "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
-                            "GNOME_DESKTOP_SESSION_ID", "WAYLAND_DISPLAY", "SESSION_MANAGER")}
+                            "GNOME_DESKTOP_SESSION_ID", "WAYLAND_DISPLAY", "SESSION_MANAGER",
+                            "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME")}
         env.update(DISPLAY=self.display, HOME=self.home, XDG_RUNTIME_DIR=self.runtime,
                    QT_QPA_PLATFORM="xcb", PATH=self.bin_dir + ":/usr/local/bin:/usr/bin:/bin")
-        self.app = subprocess.Popen([exe], cwd=self.home, env=env, stdout=subprocess.DEVNULL,
+        argv = [exe]
+        if self.user:
+            env.update(USER=self.user.pw_name, LOGNAME=self.user.pw_name)
+            argv = ["setpriv", f"--reuid={self.user.pw_uid}", f"--regid={self.user.pw_gid}", "--clear-groups",
+                    "--", exe]
+        self.app = subprocess.Popen(argv, cwd=self.home, env=env, stdout=subprocess.DEVNULL,
                                     stderr=open(os.path.join(self.root, "sudoku.log"), "ab"),
                                     preexec_fn=_die_with_parent)
 

@@ -1,10 +1,9 @@
 // The export click: the file in the program folder, replaced on every export,
-// handed to the viewer; a folder that cannot be written is reported instead.
+// handed to the viewer; when no folder can take it, that is reported instead.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
+#include <fstream>
 
 #include "HtmlAusgabe.h"
 #include "HtmlSeite.h"
@@ -52,13 +51,17 @@ TEST(HtmlAusgabe, ZweiteAusgabeErsetztDieErste) {
     EXPECT_EQ(ordner.Inhalt(), std::vector<std::string>{"sudoku.htm"});  // no temporary file left
 }
 
-TEST(HtmlAusgabe, NichtBeschreibbarerOrdnerWirdGemeldet) {
+// When neither the program folder nor the user's data folder can take the page,
+// the box names the last place tried and why; nothing is opened. (How the page falls
+// back from the program folder to the data folder is in DateisituationenTest.)
+TEST(HtmlAusgabe, KeinOrdnerNimmtDieSeiteWirdGemeldet) {
     TempOrdner ordner("ausgabe_fehlt");
     Fenster f;
     cmdTestdaten_Click(f.form);
-    // A folder that does not exist cannot be written, not even by root.
-    std::string fehlt = (ordner.pfad / "fehlt").string();
-    f.plattform.programmordner = fehlt;
+    std::ofstream(ordner.pfad / "datei") << "im Weg";
+    f.plattform.programmordner = (ordner.pfad / "fehlt").string();
+    std::string daten = (ordner.pfad / "datei" / "sudoku").string();  // a file stands in the way
+    f.plattform.datenordner = daten;
     uint64_t stand = f.form.Stand();
 
     cmdAusgabe_Click(f.form);
@@ -67,11 +70,12 @@ TEST(HtmlAusgabe, NichtBeschreibbarerOrdnerWirdGemeldet) {
     const AufgezeichneteMeldung& m = f.plattform.meldungen[0];
     EXPECT_EQ(m.titel, "Sudoku");
     EXPECT_EQ(m.symbol, MeldungsSymbol::Fehler);
-    EXPECT_NE(m.text.find(fehlt + "/sudoku.htm"), std::string::npos) << m.text;
-    EXPECT_NE(m.text.find(std::strerror(ENOENT)), std::string::npos) << m.text;  // the reason
+    EXPECT_EQ(m.text, "Die Datei \"" + daten +
+                          "/sudoku.htm\" kann nicht geschrieben werden.\n"
+                          "Ein Teil des Pfades ist kein Ordner");
     EXPECT_TRUE(f.plattform.geoeffneteDokumente.empty());
     EXPECT_EQ(f.form.Stand(), stand);  // the window is unchanged
-    EXPECT_TRUE(ordner.Inhalt().empty());
+    EXPECT_EQ(ordner.Inhalt(), std::vector<std::string>{"datei"});
 }
 
 TEST(HtmlAusgabe, SeitenpfadOhneDoppeltenTrenner) {
@@ -80,6 +84,8 @@ TEST(HtmlAusgabe, SeitenpfadOhneDoppeltenTrenner) {
     EXPECT_EQ(SeitenPfad(f.form), "/opt/sudoku/sudoku.htm");
     f.plattform.programmordner = "/";
     EXPECT_EQ(SeitenPfad(f.form), "/sudoku.htm");
+    f.plattform.datenordner = "/home/anna/.local/share/sudoku/";
+    EXPECT_EQ(ErsatzSeitenPfad(f.form), "/home/anna/.local/share/sudoku/sudoku.htm");
 }
 
 TEST(ShellExec, GibtPfadWeiterUndMeldetDasErgebnis) {

@@ -1,6 +1,8 @@
 // "Speichern" and "Laden" on real files in a temporary folder, with the fake platform
-// standing in for the dialog: the dialog set-up, saved bytes, loading with "<--",
-// cancel, and the refusals that must leave grids and files alone.
+// standing in for the dialog: the dialog set-up and its start folder, saved bytes and
+// the note that says so, loading with "<--", cancel, and the refusals that must leave
+// grids and files alone. How saving meets each situation of a target file is the
+// table of DateisituationenTest.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,10 +11,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "AlsBenutzer.h"
 #include "Brett.h"
 #include "Brettbefehle.h"
+#include "Dateien.h"
 #include "Farben.h"
 #include "Puzzledatei.h"
+#include "Zeilenleser.h"
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
@@ -110,6 +115,7 @@ TEST_F(Puzzledatei, SpeichernSchreibtGerundeteWerte) {
         EXPECT_TRUE(Abbild(f.form) == vorher) << fall.text;
     }
     EXPECT_TRUE(f.plattform.meldungen.empty());
+    EXPECT_EQ(f.plattform.hinweise, std::vector<std::string>(std::size(faelle), "Gespeichert: p.sud"));
 }
 
 TEST_F(Puzzledatei, LadenSetztRechtsUndKopiertNachLinks) {
@@ -173,58 +179,112 @@ TEST_F(Puzzledatei, AbbrechenAendertNichts) {
     cmdLaden_Click(f.form);
     EXPECT_TRUE(Abbild(f.form) == vorher);
     EXPECT_TRUE(f.plattform.meldungen.empty());
+    EXPECT_TRUE(f.plattform.hinweise.empty());
     EXPECT_TRUE(fs::is_empty(ordner));
 }
 
+// Files that cannot be loaded: one error box in the one message form (the reason
+// on its own line), both grids and the file as they were.
 TEST_F(Puzzledatei, NichtLadbaresWirdGemeldetUndAendertNichts) {
     Schreiben(ordner / "kurz.sud", " 1 \r\n 2 \r\n 3 \r\n");
     std::string binaer(4096, '\0');
     binaer += "\r\n\xFF\xFE";
     Schreiben(ordner / "binaer.sud", binaer);
     fs::create_directories(ordner / "ordner.sud");
-    const fs::path pfade[] = {ordner / "kurz.sud", ordner / "fehlt.sud", ordner / "ordner.sud",
-                              ordner / "binaer.sud"};
-    for (const fs::path& p : pfade) {
+    mkfifo((ordner / "fifo.sud").c_str(), 0600);
+    struct {
+        const char* name;
+        const char* grund;
+    } faelle[] = {
+        {"kurz.sud",
+         "Sie hat nur 3 Zeilen statt 81 und enthält auch kein Puzzle aus 81 Ziffern und Punkten."},
+        {"fehlt.sud", "Datei nicht gefunden"},
+        {"ordner.sud", "Das ist ein Ordner"},
+        {"fifo.sud", "Das ist keine gewöhnliche Datei"},
+        {"binaer.sud", "Zeile 1 enthält ein Nullbyte; das ist keine Textdatei."},
+    };
+    for (const auto& fall : faelle) {
         cmdTestdaten_Click(f.form);
         f.form.EinTextSetzen(1, "5");
         Abbild vorher(f.form);
         f.plattform.meldungen.clear();
-        Laden(p);
-        FehlerGemeldet(p);
-        EXPECT_TRUE(Abbild(f.form) == vorher) << p;
+        Laden(ordner / fall.name);
+        FehlerGemeldet(ordner / fall.name);
+        EXPECT_EQ(f.plattform.meldungen.at(0).text,
+                  Dateimeldung("geladen", (ordner / fall.name).string(), fall.grund));
+        EXPECT_TRUE(Abbild(f.form) == vorher) << fall.name;
     }
     EXPECT_EQ(Inhalt(ordner / "kurz.sud"), " 1 \r\n 2 \r\n 3 \r\n");
 }
 
-TEST_F(Puzzledatei, NichtSpeicherbaresWirdGemeldetUndLaesstDieDateiStehen) {
+// A file the user may not read, loaded as an ordinary user (root reads anything).
+TEST_F(Puzzledatei, UnlesbareDateiWirdGemeldet) {
+    Uebergeben(ordner.string());
     cmdTestdaten_Click(f.form);
-    Abbild vorher(f.form);
-    Speichern(ordner / "fehlt" / "neu.sud");
-    FehlerGemeldet(ordner / "fehlt" / "neu.sud");
-    EXPECT_TRUE(Abbild(f.form) == vorher);
-
-    if (geteuid() == 0) GTEST_SKIP() << "root may write into any folder";
-    Schreiben(ordner / "alt.sud", "alter Inhalt");
-    chmod(ordner.c_str(), 0500);
-    f.plattform.meldungen.clear();
-    Speichern(ordner / "alt.sud");
-    FehlerGemeldet(ordner / "alt.sud");
-    EXPECT_EQ(Inhalt(ordner / "alt.sud"), "alter Inhalt");
-    EXPECT_TRUE(Abbild(f.form) == vorher);
+    Speichern(ordner / "geheim.sud");
+    chmod((ordner / "geheim.sud").c_str(), 0200);
+    Uebergeben((ordner / "geheim.sud").string());
+    auto meldung = AlsBenutzer([&] {
+        Fenster g;
+        g.plattform.programmordner = ordner.string();
+        g.plattform.dialogAntwort = (ordner / "geheim.sud").string();
+        cmdLaden_Click(g.form);
+        bool einzeln = g.plattform.meldungen.size() == 1 && g.form.AusText(0).empty();
+        return einzeln ? g.plattform.meldungen[0].text : std::string("keine einzelne Meldung");
+    });
+    EXPECT_EQ(meldung, Dateimeldung("geladen", (ordner / "geheim.sud").string(), "Zugriff verweigert"));
 }
 
-TEST_F(Puzzledatei, BinaereUndUeberlangeZeilenLadenOhneAbsturz) {
+// Lines of any length load: a long one keeps its number (its blanks shortened, its
+// text cut at the cap), and the lines after it stay in their cells.
+TEST_F(Puzzledatei, UeberlangeZeilenLaden) {
     std::string bytes(1'000'000, 'y');
     bytes.front() = '3';
-    bytes += "\r\n";
-    for (int k = 1; k < 81; ++k) bytes += k == 2 ? "\0\0\0\r\n"s : " 0 \r\n"s;
+    bytes += "\r\n" + std::string(5000, ' ') + "7\r\n";
+    for (int k = 2; k < 81; ++k) bytes += k == 80 ? " 9 \r\n" : " 0 \r\n";
     Schreiben(ordner / "gross.sud", bytes);
     Laden(ordner / "gross.sud");
     EXPECT_TRUE(f.plattform.meldungen.empty());
-    EXPECT_EQ(f.form.AusText(0).size(), 4096u);
+    EXPECT_EQ(f.form.AusText(0).size(), kZeilenKappung);
     EXPECT_EQ(f.form.AusWert(0), 3);
-    EXPECT_EQ(f.form.AusText(2), "");
-    EXPECT_EQ(f.form.EinFarbe(0), kGegeben);
+    EXPECT_EQ(f.form.AusText(1), " 7");
+    EXPECT_EQ(f.form.AusText(80), " 9 ");
+    for (int i : {0, 1, 80}) EXPECT_EQ(f.form.EinFarbe(i), kGegeben) << i;
+}
+
+// Where both dialogs start, as an ordinary user: the program folder when the user may
+// write it, else the documents folder when it exists, else the home folder.
+TEST_F(Puzzledatei, DialogeStartenInEinemBeschreibbarenOrdner) {
+    for (const char* name : {"programm", "nurlesbar", "dokumente", "heim"}) {
+        fs::create_directories(ordner / name);
+        Uebergeben((ordner / name).string());
+    }
+    chmod((ordner / "nurlesbar").c_str(), 0555);
+    struct {
+        const char* programm;
+        const char* dokumente;
+        const char* start;
+    } faelle[] = {
+        {"programm", "dokumente", "programm"},
+        {"nurlesbar", "dokumente", "dokumente"},
+        {"nurlesbar", "fehlt", "heim"},
+        {"fehlt", "", "heim"},
+    };
+    for (const auto& fall : faelle) {
+        auto start = AlsBenutzer([&] {
+            Fenster g;
+            g.plattform.programmordner = (ordner / fall.programm).string();
+            g.plattform.dokumentordner = *fall.dokumente ? (ordner / fall.dokumente).string() : "";
+            g.plattform.heimordner = (ordner / "heim").string();
+            cmdLaden_Click(g.form);
+            cmdSpeichern_Click(g.form);
+            const auto& auftraege = g.plattform.dialogAuftraege;
+            return auftraege.at(0).startordner + "|" + auftraege.at(1).startordner;
+        });
+        std::string erwartet = (ordner / fall.start).string() + "/";
+        EXPECT_EQ(start, erwartet + "|" + erwartet) << fall.programm << " " << fall.dokumente;
+    }
+    chmod((ordner / "nurlesbar").c_str(), 0755);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
-// The puzzle file as bytes: the writer's exact output, the reader's line rules, the
-// common plain-text forms of short files, and what the reader refuses. Every reader
-// case runs twice: bytes in one piece, and one byte at a time (line ends split).
+// The puzzle file as bytes: the writer's exact output, the reader's line rules (line
+// ends, the UTF-8 mark, blanks and long lines), the common plain-text forms of short
+// files, and what the reader refuses. Every reader case runs twice: bytes in one
+// piece, and one byte at a time (line ends and the mark split).
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,9 +63,9 @@ TEST(Puzzleformat, ZeileWirdZellText) {
     struct {
         std::string zeile, text;
     } faelle[] = {
-        {"7", "7"},      {"7x", "7x"},    {"0.5", "0.5"},     {"-3", "-3"},    {"", ""},
-        {"a", ""},       {" 5 ", " 5 "},  {" 0 ", ""},        {"0.0", ""},     {"x7", ""},
-        {"5\xFC", "5ü"}, {"3\x80", "3€"}, {"5\0x"s, "5\0x"s}, {"\0\0\0"s, ""}, {"99999", "99999"},
+        {"7", "7"},      {"7x", "7x"},    {"0.5", "0.5"}, {"-3", "-3"},       {"", ""},
+        {"a", ""},       {" 5 ", " 5 "},  {" 0 ", ""},    {"0.0", ""},        {"x7", ""},
+        {"5\xFC", "5ü"}, {"3\x80", "3€"}, {"\t7", "\t7"}, {"99999", "99999"},
     };
     for (const auto& fall : faelle) {
         Puzzletexte p = Lesen(MitErsterZeile(fall.zeile));
@@ -73,44 +75,108 @@ TEST(Puzzleformat, ZeileWirdZellText) {
     }
 }
 
+// Line k + 1 holds k + 1, with various line ends; `anders` names the cells whose text
+// differs from that, and what they hold instead.
 TEST(Puzzleformat, Zeilenenden) {
-    auto zeile = [](int k) { return std::to_string(k + 1); };  // line k + 1 holds k + 1
+    auto zeile = [](int k) { return std::to_string(k + 1); };
+    auto datei = [&](auto ende) {
+        std::string bytes;
+        for (int k = 0; k < 81; ++k) bytes += zeile(k) + ende(k);
+        return bytes;
+    };
+    std::string crlf = datei([](int) { return "\r\n"; });
+    std::string lf = datei([](int) { return "\n"; });
+    std::string verirrt = datei([](int k) { return k == 4 ? "\n\r\n" : "\r\n"; });
     struct {
         const char* name;
         std::string bytes;
-    } faelle[] = {{"CR LF", ""},
-                  {"CR allein", ""},
-                  {"LF allein", ""},
-                  {"gemischt", ""},
-                  {"letzte Zeile ohne Ende", ""},
-                  {"mehr als 81 Zeilen", ""}};
-    for (int k = 0; k < 81; ++k) {
-        faelle[0].bytes += zeile(k) + "\r\n";
-        faelle[1].bytes += zeile(k) + "\r";
-        faelle[2].bytes += zeile(k) + "\n";
-        faelle[3].bytes += zeile(k) + (k % 3 == 0 ? "\r" : k % 3 == 1 ? "\n" : "\r\n");
-        faelle[4].bytes += zeile(k) + (k < 80 ? "\r\n" : "");
-        faelle[5].bytes += zeile(k) + "\r\n";
-    }
-    faelle[5].bytes += "kein Puzzle\r\n\0\0\0\r\n"s + std::string(100000, 'x');
+        std::vector<std::pair<int, std::string>> anders;
+    } faelle[] = {
+        {"CR LF", crlf, {}},
+        {"CR allein", datei([](int) { return "\r"; }), {}},
+        {"LF allein", lf, {}},
+        {"CR und CR LF gemischt", datei([](int k) { return k % 2 ? "\r" : "\r\n"; }), {}},
+        {"letzte Zeile ohne Ende", crlf.substr(0, crlf.size() - 2), {}},
+        {"mehr als 81 Zeilen, danach Unlesbares",
+         crlf + "kein Puzzle\r\n\0\0\0\r\n"s + std::string(100000, 'x'),
+         {}},
+        {"UTF-8-Marke und CR LF", "\xEF\xBB\xBF" + crlf, {}},
+        {"UTF-8-Marke und LF", "\xEF\xBB\xBF" + lf, {}},
+        // A lone LF in a file with CR belongs to its line: nothing shifts, cell 80 stays.
+        {"verirrtes LF in einer CR-LF-Datei", verirrt, {{4, "5\n"}}},
+        {"verirrtes LF vor dem ersten CR", "1\nx" + crlf.substr(1), {{0, "1\nx"}}},
+        // The lines are complete before the first CR: an LF file.
+        {"LF-Datei mit CR erst nach Zeile 81", lf + "\r\n\r\n", {}},
+    };
     for (const auto& fall : faelle) {
         Puzzletexte p = Lesen(fall.bytes);
-        ASSERT_TRUE(p.gelesen) << fall.name;
-        for (int k = 0; k < 81; ++k) EXPECT_EQ(p.texte[k], zeile(k)) << fall.name << " cell " << k;
+        ASSERT_TRUE(p.gelesen) << fall.name << ": " << p.grund;
+        std::array<std::string, 81> erwartet;
+        for (int k = 0; k < 81; ++k) erwartet[k] = zeile(k);
+        for (const auto& [k, text] : fall.anders) erwartet[k] = text;
+        EXPECT_EQ(p.texte, erwartet) << fall.name;
     }
 }
 
 TEST(Puzzleformat, LeereZeilenZaehlen) {
-    // CR CR is two line ends: an empty line in between, not one line end.
-    std::string bytes = "4\r\r" + std::string("6\n\n");
-    for (int k = 4; k < 81; ++k) bytes += "1\r\n";
-    Puzzletexte p = Lesen(bytes);
+    // CR CR is two line ends with an empty line between; so is LF LF in a file without CR.
+    for (std::string ende : {"\r", "\n"}) {
+        std::string bytes = "4" + ende + ende + "6" + ende + ende;
+        for (int k = 4; k < 81; ++k) bytes += "1" + ende;
+        Puzzletexte p = Lesen(bytes);
+        ASSERT_TRUE(p.gelesen);
+        EXPECT_EQ(p.texte[0], "4");
+        EXPECT_EQ(p.texte[1], "");
+        EXPECT_EQ(p.texte[2], "6");
+        EXPECT_EQ(p.texte[3], "");
+        EXPECT_EQ(p.texte[80], "1");
+    }
+}
+
+// The UTF-8 mark is skipped, and the text after it is read as UTF-8; without the mark
+// the bytes are Windows-1252.
+TEST(Puzzleformat, Utf8MarkeWirdUebersprungen) {
+    const std::string marke = "\xEF\xBB\xBF";
+    Puzzletexte mit = Lesen(MitErsterZeile(marke + "5\xC3\xBC"));
+    ASSERT_TRUE(mit.gelesen);
+    EXPECT_EQ(mit.texte[0], "5ü");
+    Puzzletexte ohne = Lesen(MitErsterZeile("5\xC3\xBC"));
+    ASSERT_TRUE(ohne.gelesen);
+    EXPECT_EQ(ohne.texte[0], "5Ã¼");
+    Puzzletexte nurMarke = Lesen(MitErsterZeile(marke + "5"));
+    EXPECT_EQ(nurMarke.texte[0], "5");  // not an empty cell 0
+}
+
+// Blanks count for nothing however many stand in a line; a line longer than the cap
+// keeps its number, with each run of blanks shortened to its first character.
+TEST(Puzzleformat, LeerzeichenZaehlenNicht) {
+    struct {
+        const char* name;
+        std::string zeile, text;
+    } faelle[] = {
+        {"4000 Leerzeichen vor 7, unter der Kappung", std::string(4000, ' ') + "7",
+         std::string(4000, ' ') + "7"},
+        {"5000 Leerzeichen vor 7", std::string(5000, ' ') + "7", " 7"},
+        {"eine Million Leerzeichen und Tabs vor 7",
+         std::string(500000, ' ') + std::string(500000, '\t') + "7 ", " 7 "},
+        {"1, 10000 Leerzeichen, 2", std::string("1").append(10000, ' ').append("2"), "1 2"},
+    };
+    for (const auto& fall : faelle) {
+        Puzzletexte p = Lesen(MitErsterZeile(fall.zeile));
+        ASSERT_TRUE(p.gelesen) << fall.name;
+        EXPECT_EQ(p.texte[0], fall.text) << fall.name;
+        EXPECT_EQ(p.texte[1], "") << fall.name;
+    }
+}
+
+// A UTF-8 line cut at the cap loses its last character whole, not half of it.
+TEST(Puzzleformat, KappungTrenntKeinZeichen) {
+    std::string ue;
+    for (int k = 0; k < 5000; ++k) ue += "\xC3\xBC";
+    const std::string marke = "\xEF\xBB\xBF";
+    Puzzletexte p = Lesen(MitErsterZeile(std::string(marke).append("7").append(ue)));
     ASSERT_TRUE(p.gelesen);
-    EXPECT_EQ(p.texte[0], "4");
-    EXPECT_EQ(p.texte[1], "");
-    EXPECT_EQ(p.texte[2], "6");
-    EXPECT_EQ(p.texte[3], "");
-    EXPECT_EQ(p.texte[80], "1");
+    EXPECT_EQ(p.texte[0], std::string("7").append(ue, 0, 2 * 2047));
 }
 
 constexpr const char* kPuzzle =
@@ -185,7 +251,70 @@ TEST(Puzzleformat, KurzeDateiOhnePuzzleWirdAbgelehnt) {
         EXPECT_FALSE(p.gelesen) << fall.name;
         EXPECT_FALSE(p.grund.empty()) << fall.name;
     }
-    EXPECT_NE(PuzzleLesen(Quelle(achtzigZeilen, 4096)).grund.find("80 Zeilen"), std::string::npos);
+    EXPECT_EQ(PuzzleLesen(Quelle(achtzigZeilen, 4096)).grund,
+              "Sie hat nur 80 Zeilen statt 81 und enthält auch kein Puzzle aus 81 Ziffern und Punkten.");
+    EXPECT_EQ(PuzzleLesen(Quelle(" 5 \r\n", 4096)).grund,
+              "Sie hat nur 1 Zeile statt 81 und enthält auch kein Puzzle aus 81 Ziffern und Punkten.");
+}
+
+// Bytes that are no text in the first 81 lines: refused with the line that shows it.
+TEST(Puzzleformat, KeineTextdateiWirdAbgelehnt) {
+    const std::string keinText = "; das ist keine Textdatei.";
+    struct {
+        const char* name;
+        std::string bytes, grund;
+    } faelle[] = {
+        {"Nullbyte in Zeile 3", " 1 \r\n 2 \r\n 3\0 \r\n"s + MitErsterZeile(" 4 "),
+         "Zeile 3 enthält ein Nullbyte" + keinText},
+        {"UTF-16 mit Marke",
+         "\xFF\xFE \0"
+         "1\0\r\0\n\0"s,
+         "Zeile 1 enthält ein Nullbyte" + keinText},
+        {"Programm",
+         "\x7F"
+         "ELF\x02\x01\x01\0\0"s,
+         "Zeile 1 enthält das Steuerzeichen 0x7F" + keinText},
+        {"Bild", "\x89PNG\r\n\x1A\n\0\0\0\rIHDR"s, "Zeile 2 enthält das Steuerzeichen 0x1A" + keinText},
+        {"Escape in Zeile 2 einer LF-Datei", "1\n\x1B[0m\n",
+         "Zeile 2 enthält das Steuerzeichen 0x1B" + keinText},
+        {"nach einem Nullbyte kein Zeilenende", std::string(100000, '\0'),
+         "Zeile 1 enthält ein Nullbyte" + keinText},
+        {"kaputtes UTF-8 nach der Marke",
+         MitErsterZeile("\xEF\xBB\xBF"
+                        "5\xC3("),
+         "Zeile 1 ist kein gültiger UTF-8-Text, obwohl die Datei mit der UTF-8-Marke beginnt."},
+        {"UTF-8-Zeichen am Ende abgeschnitten", "\xEF\xBB\xBF 5\r\n\xE2\x82",
+         "Zeile 2 ist kein gültiger UTF-8-Text, obwohl die Datei mit der UTF-8-Marke beginnt."},
+        {"UTF-8 ohne kürzeste Form", "\xEF\xBB\xBF\xC0\xB5",
+         "Zeile 1 ist kein gültiger UTF-8-Text, obwohl die Datei mit der UTF-8-Marke beginnt."},
+    };
+    for (const auto& fall : faelle) {
+        Puzzletexte p = Lesen(fall.bytes);
+        EXPECT_FALSE(p.gelesen) << fall.name;
+        EXPECT_EQ(p.grund, fall.grund) << fall.name;
+    }
+}
+
+// A source that never ends, as a huge file: the reader stops at its limit and
+// refuses, whatever the bytes are.
+TEST(Puzzleformat, RiesigeDateiWirdNachDerLesegrenzeAbgelehnt) {
+    for (std::string anfang : {"", " ", "1\n2\n"}) {
+        for (char fuellung : {'x', ' '}) {
+            auto geliefert = std::make_shared<size_t>(0);
+            Bytequelle endlos = [=](char* puffer, size_t max) -> long {
+                size_t n = 0;
+                for (; n < max && *geliefert + n < anfang.size(); ++n) puffer[n] = anfang[*geliefert + n];
+                std::memset(puffer + n, fuellung, max - n);
+                *geliefert += max;
+                return static_cast<long>(max);
+            };
+            Puzzletexte p = PuzzleLesen(endlos);
+            EXPECT_FALSE(p.gelesen);
+            EXPECT_EQ(p.grund,
+                      "Ihre ersten 81 Zeilen sind zusammen länger als 4 MB; so lang ist keine Puzzledatei.");
+            EXPECT_LE(*geliefert, kLesegrenze + 64 * 1024);
+        }
+    }
 }
 
 TEST(Puzzleformat, LangeZeileWirdGekapptUndUebersprungen) {

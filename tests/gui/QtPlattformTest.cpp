@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -122,9 +123,31 @@ TEST_F(QtFenster, OrdnerUndFensterhandle) {
     QString programm = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
     EXPECT_EQ(plattform.Programmordner(), QFileInfo(programm).absolutePath().toStdString());
     EXPECT_EQ(plattform.Arbeitsordner(), QDir::currentPath().toStdString());
+    // The user's own folders lie below the home folder, the data folder named after the program.
+    std::string heim = plattform.Heimordner();
+    EXPECT_TRUE(plattform.Dokumentordner().starts_with(heim + "/")) << plattform.Dokumentordner();
+    EXPECT_TRUE(plattform.Datenordner().starts_with(heim + "/")) << plattform.Datenordner();
+    EXPECT_EQ(QFileInfo(QString::fromStdString(plattform.Datenordner())).fileName(),
+              QCoreApplication::applicationName());
     EXPECT_NE(plattform.Fensterhandle(), 0);
     int32_t jetzt = plattform.Tageszeit();
     EXPECT_GE(jetzt, 0);
     EXPECT_LT(jetzt, 86400);
+}
+// A note stands in the window title, then the title comes back; a second note
+// replaces the first, and the title still comes back to the window's own, not to the
+// first note. lblZeit keeps its text throughout.
+TEST_F(QtFenster, HinweisStehtKurzImFenstertitel) {
+    form.lblZeitSetzen("Lösung nach: 00:00:01");
+    fenster.Spiegeln();
+    plattform.HinweisDauerSetzen(100);
+    plattform.Hinweis("Gespeichert: erstes.sud");
+    EXPECT_EQ(fenster.windowTitle(), QStringLiteral("Gespeichert: erstes.sud"));
+    plattform.Hinweis("Gespeichert: Rätsel.sud");
+    EXPECT_EQ(fenster.windowTitle(), QString::fromUtf8("Gespeichert: Rätsel.sud"));
+    EXPECT_EQ(fenster.lblZeit()->text(), QString::fromUtf8("Lösung nach: 00:00:01"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fenster.windowTitle() == QStringLiteral("Sudoku"); }, 5000))
+        << fenster.windowTitle().toStdString();
+    EXPECT_EQ(fenster.lblZeit()->text(), QString::fromUtf8("Lösung nach: 00:00:01"));
 }
 }  // namespace

@@ -135,8 +135,9 @@ TEST(AusschlussTesten, NichtSchreibbarMeldetPfadUndGrund) {
     const auto& meldung = f.plattform.meldungen[0];
     EXPECT_EQ(meldung.titel, "Sudoku");
     EXPECT_EQ(meldung.symbol, MeldungsSymbol::Fehler);
-    EXPECT_NE(meldung.text.find("/nonexistent-sudoku-home/sudoku.txt"), std::string::npos) << meldung.text;
-    EXPECT_NE(meldung.text.find(std::strerror(ENOENT)), std::string::npos) << meldung.text;
+    EXPECT_EQ(meldung.text,
+              "Die Datei \"/nonexistent-sudoku-home/sudoku.txt\" kann nicht geschrieben werden.\n"
+              "Ordner nicht gefunden");
     EXPECT_EQ(f.form.Kandidaten[0], "");
     EXPECT_EQ(f.form.Kandidaten[1], "12345678");
     EXPECT_EQ(f.form.Kandidaten[80], "123456789");

@@ -1,5 +1,5 @@
 // A scripted Plattform for the core tests: a settable clock and folders,
-// recorded message boxes, dialog calls and opened documents, and a hook that
+// recorded message boxes, notes, dialog calls and opened documents, and a hook that
 // runs at every processing of pending events (to press "Abbrechen" after N
 // steps, type into a cell mid-run, ...).
 #pragma once
@@ -28,17 +28,22 @@ class FakePlattform : public Plattform {
     std::string programmordner = "/tmp";
     std::string arbeitsordner = "/tmp";
     std::string heimordner = "/tmp";
+    std::string dokumentordner = "/tmp";
+    std::string datenordner = "/tmp";
     bool arbeitsordnerFehler = false;
     int32_t fensterhandle = 4711;
 
     std::vector<AufgezeichneteMeldung> meldungen;
+    std::vector<std::string> hinweise;
     std::vector<DateiDialogAuftrag> dialogAuftraege;
     std::optional<std::string> dialogAntwort;  // what the next dialogs return
     std::vector<std::string> geoeffneteDokumente;
     bool dokumentOeffnenGelingt = true;
 
-    // Points the program, working and home folder at one folder.
-    void OrdnerSetzen(const std::string& ordner) { programmordner = arbeitsordner = heimordner = ordner; }
+    // Points the program, working, home, documents and data folder at one folder.
+    void OrdnerSetzen(const std::string& ordner) {
+        programmordner = arbeitsordner = heimordner = dokumentordner = datenordner = ordner;
+    }
 
     void EreignisseVerarbeiten() override {
         ++ereignisAufrufe;
@@ -47,6 +52,7 @@ class FakePlattform : public Plattform {
     void Meldung(std::string_view text, std::string_view titel, MeldungsSymbol symbol) override {
         meldungen.push_back({std::string(text), std::string(titel), symbol});
     }
+    void Hinweis(std::string_view text) override { hinweise.emplace_back(text); }
     int32_t Tageszeit() override { return uhrFunktion ? uhrFunktion() : uhr; }
     std::string Programmordner() override { return programmordner; }
     std::string Arbeitsordner() override {
@@ -54,6 +60,8 @@ class FakePlattform : public Plattform {
         return arbeitsordner;
     }
     std::string Heimordner() override { return heimordner; }
+    std::string Dokumentordner() override { return dokumentordner; }
+    std::string Datenordner() override { return datenordner; }
     int32_t Fensterhandle() override { return fensterhandle; }
     std::optional<std::string> DateiDialog(const DateiDialogAuftrag& auftrag) override {
         dialogAuftraege.push_back(auftrag);

@@ -1,0 +1,140 @@
+#!/usr/bin/env python3
+# The installed program as an ordinary user: `cmake --install` into a scratch prefix
+# owned by root, then the installed binary runs as nobody (setpriv) in its own Xvfb,
+# driven by mouse and keyboard. The program folder is not the user's, so "Ausgabe"
+# writes its page into the user's data folder and opens it from there, and the
+# dialogs start in the user's home folder, where "Speichern" and "Laden" work.
+# Run by hand as a non-root user, the program runs as that user, with the installed
+# program folder made read-only instead.
+# Usage: installiert_e2e.py --build BUILD_DIR [--cmake CMAKE] [--keep]
+import argparse
+import os
+import pwd
+import shutil
+import stat
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+import urllib.parse
+
+from harness import JourneyFailure, Session, check, wait_for
+from page import Page
+from sudoku_e2e import TEST_PUZZLE, check_page_puzzle, dialog_window, use_file_dialog
+
+
+def install(cmake, build_dir):
+    """Installs the build into a fresh prefix; returns (prefix, installed program)."""
+    prefix = tempfile.mkdtemp(prefix="sudoku-prefix-")
+    os.chmod(prefix, 0o755)
+    result = subprocess.run([cmake, "--install", build_dir, "--prefix", prefix], capture_output=True, text=True)
+    check(result.returncode == 0, f"cmake --install failed: {result.stderr}")
+    program = os.path.join(prefix, "bin", "sudoku")
+    check(os.access(program, os.X_OK), f"no installed program at {program}")
+    if os.geteuid() != 0:
+        os.chmod(os.path.dirname(program), 0o555)  # as a system folder is for an ordinary user
+    return prefix, program
+
+
+def opened_pages(s):
+    """The paths the program handed to xdg-open so far."""
+    if not os.path.exists(s.opened_log):
+        return []
+    with open(s.opened_log, encoding="utf-8") as f:
+        text = f.read()
+    paths = []
+    for line in text.splitlines() if text.endswith("\n") else []:
+        if line.startswith("file:"):
+            line = urllib.parse.unquote(urllib.parse.urlparse(line).path)
+        paths.append(line)
+    return paths
+
+
+def export(s, count_before):
+    """Presses "Ausgabe"; returns the path of the page it opened and the page."""
+    s.click("Ausgabe")
+    paths = wait_for("the page to be opened", lambda: opened_pages(s)[count_before:] or None, timeout=20)
+    check(len(paths) == 1, f"xdg-open was called {len(paths)} times: {paths}")
+    with open(paths[0], "rb") as f:
+        return paths[0], Page(f.read())
+
+
+def window_title(s):
+    return s.xdotool("getwindowname", s.window, check_rc=False).strip()
+
+
+def journey_installiert(s):
+    home = os.path.realpath(s.home)
+
+    # "Ausgabe": the program folder cannot take the page, the user's data folder does.
+    s.click("Test")
+    wait_for("the Test puzzle", lambda: len(s.given_cells()) == 21, timeout=20)
+    page_path, page = export(s, 0)
+    check(os.path.realpath(page_path).startswith(home + os.sep),
+          f"the page {page_path} is not in the user's home folder {home}")
+    check(not os.path.exists(os.path.join(s.app_dir, "sudoku.htm")), "a page appeared in the program folder")
+    check_page_puzzle(page, TEST_PUZZLE, "the page of the installed program")
+    owner = os.stat(page_path).st_uid
+    check(owner == (s.user.pw_uid if s.user else os.geteuid()), f"the page belongs to uid {owner}")
+
+    # "Speichern": the dialog starts in the home folder, so a bare name lands there,
+    # and the window title says the file was saved.
+    use_file_dialog(s, "Speichern", "raetsel")
+    saved = os.path.join(home, "raetsel.sud")
+    wait_for(f"{saved} to be written", lambda: os.path.exists(saved), timeout=20)
+    wait_for("the note in the window title",
+             lambda: window_title(s) == "Gespeichert: raetsel.sud" or None, timeout=2, interval=0.02)
+    with open(saved, "rb") as f:
+        data = f.read()
+    expected = b"".join(b" %s \r\n" % (ch if ch != "." else "0").encode() for ch in TEST_PUZZLE)
+    check(data == expected, f"the saved file {data!r} does not hold the Test puzzle")
+    wait_for("the window title back", lambda: window_title(s) == "Sudoku", timeout=10)
+
+    # "Leeren", then "Laden" of the saved file: the puzzle is back with its givens.
+    s.click("Leeren")
+    wait_for("the empty board", lambda: not s.given_cells(), timeout=20)
+    use_file_dialog(s, "Laden", "raetsel.sud")
+    wait_for("the loaded givens", lambda: len(s.given_cells()) == 21, timeout=20)
+    _, loaded = export(s, 1)
+    check_page_puzzle(loaded, TEST_PUZZLE, "the page after Laden")
+    check(not dialog_window(s), "a dialog is still open")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--build", required=True, help="the build folder to install from")
+    parser.add_argument("--cmake", default="cmake")
+    parser.add_argument("--keep", action="store_true", help="keep the session's folder")
+    args = parser.parse_args()
+    started = time.monotonic()
+    prefix = None
+    session = None
+    ok = False
+    try:
+        prefix, program = install(args.cmake, args.build)
+        user = pwd.getpwnam("nobody") if os.geteuid() == 0 else None
+        session = Session(program, installed=True, user=user)
+        session.start()
+        journey_installiert(session)
+        ok = True
+    except Exception:
+        traceback.print_exc()
+        if session and session.display and session.xvfb and session.xvfb.poll() is None:
+            shot = os.path.join(session.root, "failure.png")
+            session.run(["import", "-window", "root", shot], check_rc=False)
+            print(f"screenshot of the failure: {shot}", flush=True)
+    finally:
+        if session:
+            session.close(keep_files=args.keep or not ok)
+        if prefix:
+            os.chmod(prefix, 0o755)
+            for folder, _, _ in os.walk(prefix):
+                os.chmod(folder, os.stat(folder).st_mode | stat.S_IWUSR)
+            shutil.rmtree(prefix, ignore_errors=True)
+    print(f"{'PASS' if ok else 'FAIL'} installiert ({time.monotonic() - started:.1f} s)", flush=True)
+    return 0 if ok else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
