@@ -28,7 +28,7 @@ Bytequelle Quelle(const std::string& bytes, char fuellung) {
 
 std::string Puzzledatei() {
     std::string bytes;
-    for (int k = 0; k < 81; ++k) bytes += " " + std::to_string(k % 10) + " \r\n";
+    for (int k = 0; k < 81; ++k) bytes.append(" ").append(std::to_string(k % 10)).append(" \r\n");
     return bytes;
 }
 

@@ -64,7 +64,7 @@ class SudokuFenster : public QWidget {
     QComboBox* lstStufe_ = nullptr;
     QLabel* lblZeit_ = nullptr;
     QLabel* label1_ = nullptr;
-    std::array<Ample*, 27> amplen_{};  // the lights' words, over the painted squares
+    std::array<Ample*, 27> amplen_{};     // the lights' words, over the painted squares
     Knopftasten* knopftasten_ = nullptr;  // Enter, Esc and the focus around "Abbrechen"
 
     // What the widgets show now, to touch only what changed.
