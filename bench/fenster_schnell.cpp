@@ -24,17 +24,12 @@
 
 namespace {
 
-struct Brett {
-    std::string vorgaben;
-    std::vector<std::pair<int, char>> getippt;
-};
-
 struct Messung {
     QApplication& app;
     frmSudoku& form;
     SudokuFenster& fenster;
 
-    double Klicken(const Brett& brett, Knopf loeser, std::string& label) {
+    double Klicken(const GetipptesBrett& brett, Knopf loeser, std::string& label) {
         for (int i = 0; i < 81; ++i) {
             char c = brett.vorgaben[i];
             form.AusTextSetzen(i, c >= '1' && c <= '9' ? std::string(1, c) : std::string());
@@ -51,11 +46,11 @@ struct Messung {
         return ms;
     }
 
-    void Art(const char* name, const std::vector<Brett>& bretter) {
+    void Art(const char* name, const std::vector<GetipptesBrett>& bretter) {
         for (Knopf loeser : {Knopf::Command2, Knopf::Command6}) {
             double summe = 0, langsamste = 0;
             std::string label, langsamsteLabel;
-            for (const Brett& brett : bretter) {
+            for (const GetipptesBrett& brett : bretter) {
                 double beste = 1e9;
                 for (int lauf = 0; lauf < 3; ++lauf) beste = std::min(beste, Klicken(brett, loeser, label));
                 summe += beste;
@@ -71,14 +66,6 @@ struct Messung {
     }
 };
 
-std::vector<Brett> Harte(int getippt, bool richtig) {
-    std::mt19937 zufall(4242);
-    std::vector<Brett> bretter;
-    for (const Puzzle& p : PuzzlesatzLesen("hard"))
-        bretter.push_back({p.vorgaben, Getippt(p.vorgaben, *p.loesung, getippt, richtig, zufall)});
-    return bretter;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -92,14 +79,14 @@ int main(int argc, char** argv) {
     app.processEvents();
     Messung messung{app, form, fenster};
 
-    messung.Art("hard.txt", Harte(0, true));
+    messung.Art("hard.txt", HarteGetippt(0, true));
     for (int getippt : {1, 5, 20}) {
         std::string richtig = "hard.txt, " + std::to_string(getippt) + " right digits typed";
         std::string beliebig = "hard.txt, " + std::to_string(getippt) + " digits typed";
-        messung.Art(richtig.c_str(), Harte(getippt, true));
-        messung.Art(beliebig.c_str(), Harte(getippt, false));
+        messung.Art(richtig.c_str(), HarteGetippt(getippt, true));
+        messung.Art(beliebig.c_str(), HarteGetippt(getippt, false));
     }
-    std::vector<Brett> belastung;
+    std::vector<GetipptesBrett> belastung;
     for (const std::string& b : Belastungsbretter(200)) belastung.push_back({b, {}});
     messung.Art("stress boards", belastung);
     return 0;

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "AufgabeAusZeile.h"
 #include "Ausschlussverfahren.h"
 #include "Belastungsbretter.h"
 #include "Brett.h"
@@ -36,15 +37,11 @@ double CpuSekunden() {
 }
 
 // A board as the user leaves it before pressing a solver: the puzzle in both grids, then typing.
-struct Brett {
-    std::string vorgaben;
-    std::vector<std::pair<int, char>> getippt;
-    void Aufbauen(frmSudoku& form) const {
-        RechtsSchreiben(form, vorgaben);
-        cmdAusEin_Click(form);
-        for (auto [i, d] : getippt) form.EinTextSetzen(i, std::string(1, d));
-    }
-};
+void Aufbauen(frmSudoku& form, const GetipptesBrett& brett) {
+    RechtsSchreiben(form, brett.vorgaben);
+    cmdAusEin_Click(form);
+    for (auto [i, d] : brett.getippt) form.EinTextSetzen(i, std::string(1, d));
+}
 
 void Loesen(frmSudoku& form, bool ausschluss) {
     if (ausschluss)
@@ -54,13 +51,13 @@ void Loesen(frmSudoku& form, bool ausschluss) {
 }
 
 // The slowest board of a set, in microseconds; the set up is not timed.
-double Langsamstes(const std::vector<Brett>& bretter, bool ausschluss) {
+double Langsamstes(const std::vector<GetipptesBrett>& bretter, bool ausschluss) {
     double langsamste = 0;
-    for (const Brett& brett : bretter) {
+    for (const GetipptesBrett& brett : bretter) {
         double beste = 1e9;
         for (int lauf = 0; lauf < 3; ++lauf) {
             Fenster f;
-            brett.Aufbauen(f.form);
+            Aufbauen(f.form, brett);
             double start = CpuSekunden();
             Loesen(f.form, ausschluss);
             beste = std::min(beste, CpuSekunden() - start);
@@ -70,18 +67,11 @@ double Langsamstes(const std::vector<Brett>& bretter, bool ausschluss) {
     return langsamste * 1e6;
 }
 
-std::vector<Brett> Harte(int getippt, bool richtig) {
-    std::mt19937 zufall(4242);
-    std::vector<Brett> bretter;
-    for (const Puzzle& p : PuzzlesatzLesen("hard"))
-        bretter.push_back({p.vorgaben, Getippt(p.vorgaben, *p.loesung, getippt, richtig, zufall)});
-    return bretter;
-}
-
 // Args: solver (1 "Ausschluß", 0 "Probieren"), digits typed, typed right (1) or any (0).
 void Hard_langsamstes(benchmark::State& state) {
     const bool ausschluss = state.range(0) == 1;
-    const std::vector<Brett> bretter = Harte(static_cast<int>(state.range(1)), state.range(2) == 1);
+    const std::vector<GetipptesBrett> bretter =
+        HarteGetippt(static_cast<int>(state.range(1)), state.range(2) == 1);
     double us = 0;
     for (auto _ : state) us = Langsamstes(bretter, ausschluss);
     state.counters["langsamstes_us"] = us;
@@ -96,7 +86,7 @@ BENCHMARK(Hard_langsamstes)
 
 void Belastung_langsamstes(benchmark::State& state) {
     const bool ausschluss = state.range(0) == 1;
-    std::vector<Brett> bretter;
+    std::vector<GetipptesBrett> bretter;
     for (const std::string& b : Belastungsbretter(1000)) bretter.push_back({b, {}});
     double us = 0;
     for (auto _ : state) us = Langsamstes(bretter, ausschluss);
@@ -125,16 +115,8 @@ BENCHMARK(Referenz_general)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void Suche_general(benchmark::State& state) {
     General(state, [](const Puzzle& p) {
-        Gitter ziffern{};
-        Zellmenge variablen;
-        for (int z = 0; z < 81; ++z) {
-            if (p.vorgaben[z] == '.')
-                variablen.setzen(z, true);
-            else
-                ziffern[z] = static_cast<int8_t>(p.vorgaben[z] - '0');
-        }
         Suchbudget budget(1'000'000);
-        std::optional<Suchstand> anfang = Suchstand::Anfang(AufgabeBauen(ziffern, variablen, false));
+        std::optional<Suchstand> anfang = Suchstand::Anfang(AufgabeAusZeile(p.vorgaben));
         benchmark::DoNotOptimize(ErsteVervollstaendigung(*anfang, budget));
     });
 }

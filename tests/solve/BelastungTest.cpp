@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <random>
 
+#include "AufgabeAusZeile.h"
 #include "Ausschlussverfahren.h"
 #include "Belastungsbretter.h"
 #include "Brettbefehle.h"
@@ -20,16 +21,8 @@ namespace {
 
 // Search nodes the pure search spends on the first completion of a clean board.
 long Knoten(const std::string& zeile, bool wiederholungSperrt, bool& hatLoesung) {
-    Gitter ziffern{};
-    Zellmenge variablen;
-    for (int z = 0; z < 81; ++z) {
-        if (zeile[z] >= '1' && zeile[z] <= '9')
-            ziffern[z] = static_cast<int8_t>(zeile[z] - '0');
-        else
-            variablen.setzen(z, true);
-    }
     Suchbudget budget(Fenster().form.knotenbudget);
-    std::optional<Suchstand> anfang = Suchstand::Anfang(AufgabeBauen(ziffern, variablen, wiederholungSperrt));
+    std::optional<Suchstand> anfang = Suchstand::Anfang(AufgabeAusZeile(zeile, wiederholungSperrt));
     hatLoesung = anfang && ErsteVervollstaendigung(*anfang, budget);
     return budget.Verbraucht();
 }

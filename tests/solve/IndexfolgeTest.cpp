@@ -6,24 +6,13 @@
 
 #include <random>
 
+#include "AufgabeAusZeile.h"
+#include "Brett.h"
 #include "Indexfolge.h"
 #include "Messlatte.h"
 #include "Puzzlesammlung.h"
 
 namespace {
-
-// A puzzle line as the board of a clean run: givens fixed, every other cell a variable.
-Aufgabe AusZeile(const std::string& zeile) {
-    Gitter ziffern{};
-    Zellmenge variablen;
-    for (int z = 0; z < 81; ++z) {
-        if (zeile[z] >= '1' && zeile[z] <= '9')
-            ziffern[z] = static_cast<int8_t>(zeile[z] - '0');
-        else
-            variablen.setzen(z, true);
-    }
-    return AufgabeBauen(ziffern, variablen, false);
-}
 
 std::optional<Gitter> Erste(const Aufgabe& aufgabe, Suchbudget& budget) {
     std::optional<Suchstand> anfang = Suchstand::Anfang(aufgabe);
@@ -36,7 +25,7 @@ TEST(Indexfolge, ErsteVervollstaendigungDerPuzzleSaetze) {
         for (const Puzzle& p : PuzzlesatzLesen(name)) {
             SCOPED_TRACE(std::string(name) + " line " + std::to_string(p.zeile));
             Suchbudget budget(1'000'000);
-            std::optional<Gitter> loesung = Erste(AusZeile(p.vorgaben), budget);
+            std::optional<Gitter> loesung = Erste(AufgabeAusZeile(p.vorgaben), budget);
             ASSERT_EQ(loesung.has_value(), p.loesung.has_value());
             if (!loesung) continue;
             std::string zeile = p.vorgaben;
@@ -160,7 +149,7 @@ TEST(Indexfolge, FortsetzenWieDieEinfacheSuche) {
 
 TEST(Indexfolge, BudgetEndetDieSuche) {
     Suchbudget budget(3);
-    EXPECT_THROW(Erste(AusZeile(std::string(81, '.')), budget), SuchbudgetErschoepft);
+    EXPECT_THROW(Erste(AufgabeAusZeile(std::string(81, '.')), budget), SuchbudgetErschoepft);
 }
 
 }  // namespace
