@@ -1,6 +1,7 @@
 // The program: one window over the window model, with every button wired to its
 // reaction. It takes no command line and keeps no settings; Qt's own texts are German.
 #include <QApplication>
+#include <csignal>
 #include <cstdio>
 
 #include "Deutsch.h"
@@ -10,6 +11,8 @@
 #include "frmSudoku.h"
 
 int main(int argc, char** argv) {
+    // A write beyond the user's file size limit then fails with a message instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication anwendung(argc, argv);
     // Ties the windows to the desktop entry (its name and icon in docks and task bars).
     QGuiApplication::setDesktopFileName(QStringLiteral(SUDOKU_ANWENDUNG));
