@@ -3,9 +3,11 @@
 // The step engines (AusschlussSchleife, ProbierSchleife) define what "Ausschluß" and
 // "Probieren" do. The fast path computes where a step engine's run would end and
 // writes that end into the window at once. Like the step engine's first iteration
-// it processes pending events once and polls `Abbruch` (and, for the trial solver,
-// `chkPruefen`); from then on the run has no further events, and the step engine
-// would make its search on the board as it stands after that processing.
+// it processes pending events and polls `Abbruch` (and, for the trial solver,
+// `chkPruefen`), and it does so again every Suchbudget::kPauseAlle search nodes
+// (LaufPause.h): "Abbrechen" then ends the run with nothing written, a checked box
+// stops the trial solver, and a reaction that changed a cell text makes the search
+// start over on the board as it now stands.
 //
 // What the fast path reproduces, on every board without a text beyond 16 bits in
 // the left grid of the candidate search (that one fails at once either way):
@@ -15,8 +17,10 @@
 //     the label, `cmdAbbruch`, `chkPruefen` and `Abbruch`;
 //   - `Kandidaten` of every cell the candidate search visited on the line it ends on.
 // What it deliberately does not:
-//   - the number of event processings: one instead of one per step, so reactions that
-//     would have run in the middle of a long run do not run inside it;
+//   - the number of event processings: one per stretch of search instead of one per
+//     step. A reaction during the search sees the board as the run began (nothing is
+//     written before the end), and a cell it changes makes the search begin anew,
+//     where the step engine would go on from where it stood;
 //   - after a failing candidate search, `Kandidaten` of the cells behind the dead end
 //     keep what they held (the step engine leaves lists from earlier visits there);
 //     the dump recomputes every list before it writes, so no user sees them.
@@ -42,10 +46,10 @@
 // questions put to a free search that branches where it likes (Loesungssuche.h), so a
 // board whose dead branches the index order would enumerate for ever is refuted at once.
 //
-// The free search runs under a budget of search nodes (frmSudoku::knotenbudget). Should a board
-// ever exhaust it, the fast path gives up before it has changed anything, and the
-// solver runs its step engine from the start: slow, but it processes events at every
-// step, so "Abbrechen" and closing the window keep working.
+// The free search runs under a budget of search nodes (frmSudoku::knotenbudget). Should
+// a board ever exhaust it, the fast path gives up before it has changed anything, and
+// the solver runs its step engine from the start: slow, but it processes events at
+// every step, so "Abbrechen" and closing the window keep working.
 #pragma once
 
 #include <optional>
