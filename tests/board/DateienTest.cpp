@@ -17,6 +17,7 @@
 
 #include "AlsBenutzer.h"
 #include "Dateien.h"
+#include "TempOrdner.h"
 #include "TextEncoding.h"
 
 namespace fs = std::filesystem;
@@ -75,19 +76,9 @@ ino_t Inode(const fs::path& p) {
 }
 
 // A scratch folder the ordinary user of AlsBenutzer owns.
-struct TempOrdner {
-    fs::path pfad;
-    explicit TempOrdner(const char* name)
-        : pfad(fs::temp_directory_path() / (std::string(name) + "_" + std::to_string(getpid()))) {
-        fs::remove_all(pfad);
-        fs::create_directories(pfad);
-        Uebergeben(pfad);
-    }
-    ~TempOrdner() {
-        chmod(pfad.c_str(), 0700);
-        fs::remove_all(pfad);
-    }
-    size_t Eintraege() const { return static_cast<size_t>(std::distance(fs::directory_iterator(pfad), {})); }
+struct BenutzerOrdner : TempOrdner {
+    explicit BenutzerOrdner(const char* name) : TempOrdner(name) { Uebergeben(pfad); }
+    size_t Eintraege() const { return Inhalt().size(); }
 };
 
 void Schreiben(const fs::path& p, const std::string& bytes) {
@@ -100,7 +91,7 @@ void Schreiben(const fs::path& p, const std::string& bytes) {
 // file; the in-place way refuses before the first byte changes; a new file is not
 // left behind half written.
 TEST(DateiSchreiben, FehlerMittendrinLaesstDieAlteDatei) {
-    TempOrdner ordner("dateien_abbruch");
+    BenutzerOrdner ordner("dateien_abbruch");
     const std::string alt(700, 'a');
     Schreiben(ordner.pfad / "einzeln.sud", alt);
     Schreiben(ordner.pfad / "verknuepft.sud", alt);
@@ -130,7 +121,7 @@ TEST(DateiSchreiben, FehlerMittendrinLaesstDieAlteDatei) {
 // attributes (an access control list is one) and, where the writer may set them,
 // its owner and group.
 TEST(DateiSchreiben, AtomarBehaeltAttributeUndBesitzer) {
-    TempOrdner ordner("dateien_attribute");
+    BenutzerOrdner ordner("dateien_attribute");
     fs::path datei = ordner.pfad / "puzzle.sud";
     Schreiben(datei, "alt");
     chmod(datei.c_str(), 0640);
@@ -152,7 +143,7 @@ TEST(DateiSchreiben, AtomarBehaeltAttributeUndBesitzer) {
 }
 
 TEST(Lesedatei, LiestGewoehnlicheDateienUndLehntAnderesAb) {
-    TempOrdner ordner("dateien_lesen");
+    BenutzerOrdner ordner("dateien_lesen");
     Schreiben(ordner.pfad / "puzzle.sud", std::string(100000, 'x') + "ende");
     Lesedatei datei((ordner.pfad / "puzzle.sud").string());
     ASSERT_FALSE(datei.Fehler());
@@ -190,7 +181,7 @@ TEST(Lesedatei, LiestGewoehnlicheDateienUndLehntAnderesAb) {
 }
 
 TEST(Ordner, AnlegenUndPruefen) {
-    TempOrdner ordner("dateien_ordner");
+    BenutzerOrdner ordner("dateien_ordner");
     Schreiben(ordner.pfad / "datei", "x");
     fs::create_directory(ordner.pfad / "fremd");  // root's, where the tests run as root
     auto antwort = AlsBenutzer(

@@ -9,6 +9,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import traceback
 
 TWIPS_PER_PIXEL = 15
 WINDOW_SIZE = (565, 320)
@@ -378,3 +379,24 @@ class Session:
         with open(f"/proc/{self.app.pid}/stat", encoding="utf-8") as f:
             fields = f.read().rsplit(")", 1)[1].split()
         return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def run_journey(session, name, body, keep=False):
+    """Starts the session, runs body(session), and closes it: a failure prints its trace
+    and keeps the session's folder with a screenshot of the failure. True on a pass."""
+    started = time.monotonic()
+    ok = False
+    try:
+        session.start()
+        body(session)
+        ok = True
+    except Exception:
+        traceback.print_exc()
+        if session.display and session.xvfb and session.xvfb.poll() is None:
+            shot = os.path.join(session.root, "failure.png")
+            session.run(["import", "-window", "root", shot], check_rc=False)
+            print(f"screenshot of the failure: {shot}", flush=True)
+    finally:
+        session.close(keep_files=keep or not ok)
+    print(f"{'PASS' if ok else 'FAIL'} {name} ({time.monotonic() - started:.1f} s)", flush=True)
+    return ok

@@ -15,11 +15,10 @@ import stat
 import subprocess
 import sys
 import tempfile
-import time
 import traceback
 import urllib.parse
 
-from harness import JourneyFailure, Session, check, wait_for
+from harness import JourneyFailure, Session, check, run_journey, wait_for
 from page import Page
 from sudoku_e2e import TEST_PUZZLE, check_page_puzzle, dialog_window, use_file_dialog
 
@@ -107,32 +106,21 @@ def main():
     parser.add_argument("--cmake", default="cmake")
     parser.add_argument("--keep", action="store_true", help="keep the session's folder")
     args = parser.parse_args()
-    started = time.monotonic()
     prefix = None
-    session = None
     ok = False
     try:
         prefix, program = install(args.cmake, args.build)
         user = pwd.getpwnam("nobody") if os.geteuid() == 0 else None
-        session = Session(program, installed=True, user=user)
-        session.start()
-        journey_installiert(session)
-        ok = True
+        ok = run_journey(Session(program, installed=True, user=user), "installiert", journey_installiert, args.keep)
     except Exception:
         traceback.print_exc()
-        if session and session.display and session.xvfb and session.xvfb.poll() is None:
-            shot = os.path.join(session.root, "failure.png")
-            session.run(["import", "-window", "root", shot], check_rc=False)
-            print(f"screenshot of the failure: {shot}", flush=True)
+        print("FAIL installiert (the installation failed)", flush=True)
     finally:
-        if session:
-            session.close(keep_files=args.keep or not ok)
         if prefix:
             os.chmod(prefix, 0o755)
             for folder, _, _ in os.walk(prefix):
                 os.chmod(folder, os.stat(folder).st_mode | stat.S_IWUSR)
             shutil.rmtree(prefix, ignore_errors=True)
-    print(f"{'PASS' if ok else 'FAIL'} installiert ({time.monotonic() - started:.1f} s)", flush=True)
     return 0 if ok else 1
 
 

@@ -6,10 +6,9 @@ import argparse
 import os
 import sys
 import time
-import traceback
 import urllib.parse
 
-from harness import (GREEN, RED, STUFE_COMBO, YELLOW, JourneyFailure, Session, pixel_box, check, close_to, figure,
+from harness import (GREEN, RED, STUFE_COMBO, YELLOW, JourneyFailure, Session, pixel_box, check, close_to, figure, run_journey,
                      wait_for)
 from page import Page, is_complete_solution, repeats
 
@@ -502,21 +501,7 @@ def main():
     for name in args.journeys:
         long_run = name in ("abbrechen", "schliessen", "schliessen-probieren", "speicher", "tastatur")
         session = Session(args.step_program if long_run else args.program)
-        started = time.monotonic()
-        ok = False
-        try:
-            session.start()
-            JOURNEYS[name](session, args.data)
-            ok = True
-        except Exception:
-            traceback.print_exc()
-            if session.display and session.xvfb and session.xvfb.poll() is None:
-                shot = os.path.join(session.root, "failure.png")
-                session.run(["import", "-window", "root", shot], check_rc=False)
-                print(f"screenshot of the failure: {shot}", flush=True)
-        finally:
-            session.close(keep_files=args.keep or not ok)
-        print(f"{'PASS' if ok else 'FAIL'} {name} ({time.monotonic() - started:.1f} s)", flush=True)
+        ok = run_journey(session, name, lambda s: JOURNEYS[name](s, args.data), args.keep)
         passed, failed = passed + ok, failed + (not ok)
     print(f"{passed} passed, {failed} failed")
     return 0 if failed == 0 else 1

@@ -11,9 +11,8 @@ import os
 import re
 import sys
 import time
-import traceback
 
-from harness import GREEN, RED, YELLOW, JourneyFailure, Session, check, close_to, wait_for
+from harness import GREEN, RED, YELLOW, JourneyFailure, Session, check, close_to, run_journey, wait_for
 
 CELL = re.compile(r"^(Links|Rechts), Zeile ([1-9]), Spalte ([1-9])$")
 LIGHT = re.compile(r"^(Zeile|Spalte|Block) ([1-9])$")
@@ -160,23 +159,8 @@ def main():
     args = parser.parse_args()
     check(os.environ.get("DBUS_SESSION_BUS_ADDRESS"), "no session bus: run this under dbus-run-session")
     os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"  # the program joins the bus as under a screen reader
-    started = time.monotonic()
-    session = Session(args.program)
-    ok = False
-    try:
-        reader = Reader()
-        session.start()
-        journey_vorleser(session, reader)
-        ok = True
-    except Exception:
-        traceback.print_exc()
-        if session.display and session.xvfb and session.xvfb.poll() is None:
-            shot = os.path.join(session.root, "failure.png")
-            session.run(["import", "-window", "root", shot], check_rc=False)
-            print(f"screenshot of the failure: {shot}", flush=True)
-    finally:
-        session.close(keep_files=args.keep or not ok)
-    print(f"{'PASS' if ok else 'FAIL'} vorleser ({time.monotonic() - started:.1f} s)", flush=True)
+    reader = Reader()  # listening before the program starts, as a running screen reader does
+    ok = run_journey(Session(args.program), "vorleser", lambda s: journey_vorleser(s, reader), args.keep)
     print(f"{int(ok)} passed, {int(not ok)} failed")
     return 0 if ok else 1
 

@@ -9,25 +9,11 @@
 #include "HtmlSeite.h"
 #include "Seitenhilfen.h"
 #include "ShellExec.h"
+#include "TempOrdner.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct TempOrdner {
-    fs::path pfad;
-    explicit TempOrdner(const char* name)
-        : pfad(fs::temp_directory_path() / (std::string(name) + "_" + std::to_string(getpid()))) {
-        fs::remove_all(pfad);
-        fs::create_directories(pfad);
-    }
-    ~TempOrdner() { fs::remove_all(pfad); }
-    std::vector<std::string> Inhalt() const {
-        std::vector<std::string> namen;
-        for (const auto& e : fs::directory_iterator(pfad)) namen.push_back(e.path().filename().string());
-        return namen;
-    }
-};
 
 TEST(HtmlAusgabe, ZweiteAusgabeErsetztDieErste) {
     TempOrdner ordner("ausgabe");

@@ -11,6 +11,7 @@
 #include "Brett.h"
 #include "Brettbefehle.h"
 #include "Kandidatenlisten.h"
+#include "TempOrdner.h"
 
 namespace {
 
@@ -86,16 +87,6 @@ TEST(Ausschluss, StimmtMitDenZellwertenUeberein) {
         }
     }
 }
-
-// A fresh folder under the system's temporary folder, removed at the end.
-struct TempOrdner {
-    std::filesystem::path pfad;
-    TempOrdner() {
-        std::string muster = (std::filesystem::temp_directory_path() / "kandidatenXXXXXX").string();
-        pfad = mkdtemp(muster.data());
-    }
-    ~TempOrdner() { std::filesystem::remove_all(pfad); }
-};
 
 TEST(AusschlussTesten, DumpEinesLeerenGitters) {
     TempOrdner ordner;
