@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The event table: which procedure each button's click runs. The change of a
 // left cell and the click of chkPruefen are the model's own reactions.
 #include "Ereignistabelle.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reference the fast path is measured against: a plain solver for the first
 // completion in index order, the way one would write it with bit masks. It keeps
 // each open cell's candidates, settles naked singles and hidden singles until

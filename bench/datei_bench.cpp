@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the puzzle file reader takes to judge a file, and what a save costs.
 // The reader looks at no more than kLesegrenze bytes, so its worst case is a file
 // whose first 81 lines never end: bytes of one kind up to the limit. A save is one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solvers clicked in the real Qt window (offscreen platform unless a display is
 // set): each board is put into the right grid, "<--" is clicked and the user's digits
 // are typed, then "Ausschluß" or "Probieren" is clicked, and the time from the click

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A keystroke in the real window (Qt, offscreen platform unless a display is set):
 // a key event into a left cell, the model's input check, the view's mirroring and
 // the repaint that follows, as one user keystroke costs it. Each iteration types

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Erstellen" without a window: one creation per iteration at each level, with
 // the fake platform (events return at once, the clock ticks a second per puzzle).
 // Each iteration continues the generator's state, so the figures average over puzzles.

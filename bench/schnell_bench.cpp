@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Instant solving, headless: the solvers as the buttons run them (through the window
 // model, with the fake platform), on
 //   - general.txt (1000 puzzles): puzzles per second, next to the plain reference of

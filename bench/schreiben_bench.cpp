@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One left-cell write, with its input check, as the solvers do it millions of
 // times: once with "Direkter Eingabetest" unchecked (tables only) and once checked.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the two solvers, headless, on the puzzles of hard.txt, next to the
 // bare backtracker of Messlatte.h making the same search. Each puzzle runs for a
 // budget of event processings, after which "Abbrechen" is pressed. Reported:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one file module: every file the program reads or writes goes through here.
 // Paths are UTF-8 texts (on POSIX the bytes as given). Failures come back as a
 // German reason of one line, never as an exception. DateienPosix.cpp holds every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file module on Linux: POSIX calls, plus fallocate and the extended
 // attributes where Linux has them. Every system call on a file lives here. Writing first follows the symbolic
 // links at the end of the path, then either replaces the target by a finished temporary file or, where that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // German reasons for the system's error numbers and the module's own failures, and
 // the one form of a file message. Error numbers are compared as std::errc, so this
 // file is the same on every system.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's one geometry, built at compile time and shared by every part.
 //
 // Conventions used across the program:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Unit test: marks for the values 0..9; the mark of 0 is cleared after every
 // slot, so empty cells never count as a repeat. A repeat wins over a gap.
 #include "Einheitentest.h"

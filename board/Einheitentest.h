@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The unit test on the unit tables: is a row ("R"), column ("S") or block ("F")
 // incomplete (0), holding a repeated digit (1) or solved (2)? And the colour
 // of a signal light for that answer.

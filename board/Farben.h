@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colour numbers in the form 0x00BBGGRR (red in the lowest byte).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversions between cell index, row, column and block number.
 #include "Geometrie.h"
 

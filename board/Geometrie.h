@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cell addressing. Cell index i = 0..80 runs row by row from the top left;
 // row (Reihe) and column (Spalte) count 1..9; blocks 1..9 run band by band,
 // and within a block its nine cells are taken row by row (slots k = 1..9).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What only a real toolkit or operating system can do for the window model:
 // processing pending events, message boxes and passing notes, the clock,
 // folders, the window handle, the open/save dialog and handing a document to

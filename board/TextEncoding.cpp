@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows-1252 is Latin-1 except for 0x80..0x9F, which hold typographic
 // characters; the table gives their code points.
 #include "TextEncoding.h"

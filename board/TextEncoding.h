@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one converter between the program's UTF-8 texts and the Windows-1252
 // bytes of its files and its page.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times of day in whole seconds since midnight, and their "hh:mm:ss" form.
 #pragma once
 

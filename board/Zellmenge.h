@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A set of cell indices 0..80 as two 64-bit words, for quick "which cells are filled" questions.
 #pragma once
 

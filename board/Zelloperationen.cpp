@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cell operations: index (Reihe - 1)*9 + (Spalte - 1); a value is written as its
 // plain decimal text, 0 as the empty text.
 #include "Zelloperationen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four cell operations, addressing a cell of either grid by row and column 1..9.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a cell text as a number. The text is first stripped of the ignored
 // characters, then read as far as it forms a number; the rest is ignored.
 #include "Zellwert.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one rule by which a cell text is read as a number, shared by every reader.
 // Blanks, tabs and line feeds are ignored anywhere; then an optional sign, decimal
 // digits with at most one ".", an optional exponent, or an "&H"/"&O" integer.

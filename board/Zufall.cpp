@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // xorshift32 by Marsaglia: period 2^32 - 1 over the non-zero states. A draw keeps
 // the top 24 bits, which a float holds exactly, so it can never round up to 1.
 #include "Zufall.h"

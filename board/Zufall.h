@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's one random generator: a 32-bit xorshift (shifts 13, 17, 5) whose
 // draws are single-precision numbers 0 <= r < 1, built from the top 24 bits of each
 // step. It starts from the same state at every program start; the generator reseeds it.

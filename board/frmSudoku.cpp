@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window model's state and its window operations, with the input check
 // that every change of a left cell runs.
 //

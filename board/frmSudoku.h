@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window model: every piece of state the window owns, and the window
 // operations through which all logic acts on it. It knows no toolkit; the Qt
 // view in gui/ mirrors it and forwards user events to it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Board commands. Every left write runs the input check on its own, so these
 // only move texts and set background colours.
 #include "Brettbefehle.h"

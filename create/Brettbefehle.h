@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands that act on the grids as wholes: "-->", "<--", "Leeren",
 // "Drehen" and "Test". The colour of a left cell always follows its right
 // partner: light green when the right cell's value is at least 1.

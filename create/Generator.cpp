@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The puzzle generator, step by step as the button runs it. Cells are addressed by
 // index 0..80; every left write runs the input check, so SudokuTest sees it at once.
 // A search that leaves the grid incomplete (cancelled or failed) ends the creation

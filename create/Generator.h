@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Erstellen": a new puzzle at the level chosen in "Stufe". A random top row,
 // completed by the candidate search, then n + 1 random cells among 0..79 blanked.
 #pragma once

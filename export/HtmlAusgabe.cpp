@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The export click: build the page, write it through the file module (the program
 // folder first, the user's data folder second), open it.
 #include "HtmlAusgabe.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Ausgabe": the page sudoku.htm in the program's folder, opened in the default
 // viewer. When the program folder cannot take it (an installed program), the page
 // goes to the user's data folder and opens from there; only when that fails too

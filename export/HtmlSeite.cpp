@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page, line by line in document order. Every line goes through Zeile(), which
 // appends CR LF; the label is the only text not in ASCII and is converted here.
 #include "HtmlSeite.h"

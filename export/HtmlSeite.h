@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page "sudoku.htm" as bytes: the left grid in a 9x9 table, the givens (right
 // cells with a value of at least 1) in bold, and the status label below. Pure:
 // it only reads the model. Windows-1252 text, CR LF after every one of 281 lines.

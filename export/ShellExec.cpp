@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ShellExec on top of the platform: the path goes unchanged to DokumentOeffnen,
 // which opens it as a file (never through a command line).
 #include "ShellExec.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hands a document to the user's default viewer, as the Windows shell's "open"
 // verb would. True when the platform could start the viewer.
 #pragma once

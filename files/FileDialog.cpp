@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FileDialog: fills in the defaults of the action, builds the dialog order the way
 // the platform reads a C-string record (a text ends at its first NUL, the filter list
 // at its first empty entry) and turns every failure into a message box.

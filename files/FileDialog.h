@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FileDialog: the open and save dialogs behind a handful of write-only properties.
 // Texts keep the NUL characters the dialog record is built with (a title, extension
 // and folder end in one NUL; the filter list is NUL-separated pairs); paths are UTF-8.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two file commands: the dialog set-up they share, reading and writing through
 // the file module, and the one message form for what went wrong. Paths are UTF-8.
 #include "Puzzledatei.h"

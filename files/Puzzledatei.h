@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Speichern" and "Laden": the right grid as a puzzle file of the user's choice.
 // Loading ends with "<--"; a file that cannot be read, written or understood is
 // reported in a message box and leaves both grids as they were. A save that

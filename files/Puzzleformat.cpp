@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writer and reader of the 81-line puzzle file. The reader keeps a line's text as
 // read whenever its unrounded number is not 0, so "0.5" stays and "abc" empties.
 #include "Puzzleformat.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The puzzle file: 81 lines, line k + 1 the cell with index k (row by row), each the
 // printed value " 5 " / "-3 " ending in CR LF. Pure functions: values in, bytes out;
 // bytes in, the 81 right-grid texts or the reason why the bytes hold no puzzle.

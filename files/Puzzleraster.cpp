@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a drawn grid: each line is stripped of blanks, tabs and '|'; what is left
 // is a comment, a rule line of '-' and '+', nothing, or one row of cells.
 #include "Puzzleraster.h"

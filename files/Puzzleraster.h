@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The common plain-text puzzle forms, accepted from files shorter than 81 lines:
 // one line of 81 cells, or 9 lines of 9; a cell is a digit, '.' or '0' for empty.
 // Lines starting with '#', blank lines, '|' and '-'/'+' rule lines are skipped.

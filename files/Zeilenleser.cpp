@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line reader: one fixed buffer, refilled from the source. Runs of ordinary
 // bytes go to the line at once; line ends and bytes to be checked go one at a time
 // through a small state machine. Until the first CR the line ends are not known (a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first lines of a text file, read as a puzzle file is read:
 // - a UTF-8 byte order mark at the start is skipped, and the text is then UTF-8;
 //   without one it is Windows-1252;

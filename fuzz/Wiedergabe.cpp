@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays a fuzz target's corpus without libFuzzer: every file of the folders
 // (or the files) named on the command line goes once through the target, in
 // name order. A target aborts on a broken invariant, which fails the test.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the file writer against random situations of its target in a scratch
 // folder: nothing there, a regular file of some mode, a symbolic link (to a file,
 // into nothing, into a missing folder, to itself, through a chain), a second hard

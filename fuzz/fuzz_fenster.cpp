@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the window as a user drives it: random texts typed into random cells
 // of either grid, random buttons, "Direkter Eingabetest" toggled, "Stufe"
 // changed; user actions may also run nested inside a solver's event processing.

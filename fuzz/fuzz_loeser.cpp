@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the fast path of both solvers over boards a user can make. Byte i (0..80)
 // says what cell i holds: nothing, a given digit in both grids, a digit typed into the
 // left grid only, or an odd text in either grid; byte 81 picks the solver. The run

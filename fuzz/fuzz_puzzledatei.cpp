@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the puzzle file reader with any bytes. Reading must not depend on how
 // the bytes arrive (whole, or in small pieces); every kept text must read as a
 // number other than 0, be valid UTF-8 of bounded length and hold no control

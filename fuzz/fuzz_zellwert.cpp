@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the cell value rule: any bytes as a cell text. The value must fit 16
 // bits, agree with the rounded number when it fits, and a left cell holding the
 // text must leave only digits 0..9 in the unit tables.

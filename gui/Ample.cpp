@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lights' words and their place in the accessibility tree. A light reports
 // itself as static text, so screen readers read its name and description as they
 // would a label's; a changed description reaches them as an event.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One signal light as a screen reader and a pointing user meet it. The window
 // paints the light's colour beneath the text boxes; this widget covers the same
 // square, paints nothing, and carries the light's name ("Zeile 4", "Spalte 9",

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where every control of the window stands. Positions are given in twips from
 // the top left corner of the client area and turned into pixels at 15 twips a
 // pixel, so the 8475 x 4800 twip client area is 565 x 320 pixels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Debian ships Qt's translations in qt6-translations-l10n; qtbase_de holds every
 // text of Qt Widgets. The locale is German too, so dates, sizes and number
 // formats in Qt's dialogs match the language.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts (dialog captions and buttons, message-box buttons, the context
 // menus of the text boxes) in German, whatever the user's locale says.
 #pragma once

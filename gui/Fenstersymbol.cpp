@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawn at run time from a handful of rectangles, so the program needs no picture
 // file; the icon files of the package are written from the same rectangles.
 #include "Fenstersymbol.h"

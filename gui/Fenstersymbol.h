@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's icon: a white 3 x 3 block grid on a dark square with a red, a
 // yellow and a green light in its middle band. One drawing on a 32 x 32 grid
 // gives the window's icon, the PNG sizes of the icon theme and the scalable SVG.

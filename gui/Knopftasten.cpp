@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Esc is a window shortcut that is enabled only while "Abbrechen" shows, so at
 // any other time Esc does in every control what it did before.
 #include "Knopftasten.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keys of the buttons: Enter presses a focused button as Space does, and Esc
 // presses "Abbrechen" while it is visible. When "Abbrechen" hides while it has
 // the focus, the focus goes back to the control that had it when the button

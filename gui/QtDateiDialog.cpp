@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The open and save dialogs on Qt, in place of the platform's common dialogs.
 // Flags are the dialog record's OFN_ bits; the filter list comes as NUL-ended
 // entries "text, pattern, text, pattern, ..."; paths cross as UTF-8.

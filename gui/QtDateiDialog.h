@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The open and save dialogs on Qt, in place of the platform's common dialogs.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plattform on Qt. The time slice keeps a solver at full speed: it calls
 // EreignisseVerarbeiten once per step, and only one call in each slice pays
 // for mirroring the model and running Qt's event processing.

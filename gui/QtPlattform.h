@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform on Qt: event processing, message boxes, notes in the window title,
 // clock, folders, window handle, file dialogs and the default viewer. Texts cross
 // the interface as UTF-8.

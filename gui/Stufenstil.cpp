@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arrow's button keeps the style's height and right frame and becomes
 // kPfeilBreite wide; the text field keeps the style's top, bottom and left
 // inset and reaches up to the arrow.

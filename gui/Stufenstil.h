@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The look of the level box lstStufe: its fixed 57 x 21 pixels leave Qt's
 // styles too little room for "schwer" and "mittel" beside a full-width drop-down
 // arrow, so this style narrows the arrow and widens the text field. Everything

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building the window and forwarding user events to the model. Every forwarded
 // event is followed by Spiegeln, so a change the model makes at once (typing
 // "12" empties the cell) shows at once. Places come from Anordnung.h.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's window on Qt: a view of the model frmSudoku, nothing more. It
 // builds the controls at their fixed places, forwards every user event to the
 // model and mirrors the model back into the widgets after each reaction and at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mirroring the model into the widgets. Each widget is touched only when the
 // model's state differs from what it shows, so a call with nothing changed costs
 // one comparison of the model's change counter.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A text counts as "at the left edge" when the cursor stands at its start with
 // nothing selected, or when the whole text is selected (as it is right after the
 // cell got the focus); likewise for the right edge. So one key press moves on

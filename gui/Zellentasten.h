@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard and focus in the two grids, as in every grid program: a cell that gets
 // the focus (by click, Tab or arrow key) selects its text, so typing replaces it;
 // Up and Down go to the cell above or below in the same grid, Left and Right to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names and hints of the window's controls. A button's hint is both its tooltip
 // and its accessible description; the arrow buttons also get a name that can be
 // spoken, since a screen reader would read their captions as punctuation.

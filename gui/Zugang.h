@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What screen readers and tooltips learn about the window's controls, beside
 // what it shows: each cell's grid, row and column ("Links, Zeile 3, Spalte 7"),
 // "Vorgabe" as the description of a given's left cell, short hints on the board

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program: one window over the window model, with every button wired to its
 // reaction. It takes no command line and keeps no settings; Qt's own texts are German.
 #include <QApplication>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a finished build and checks it as a desktop
 # would meet it: the run-time dependencies it declares, the files it holds (the
 # binary, the desktop entry, the icon in every hicolor size, the metainfo), the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the program's icon as the icon theme wants it: PNG files in the fixed
 // sizes of the hicolor theme and one scalable SVG, all from the drawing the
 // window uses. Usage: Symboldateien FOLDER NAME -> FOLDER/hicolor/<size>/apps/NAME.*

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks and prints the figures the README quotes: the left-cell
 # write, a keystroke in the real window, both step engines next to a bare
 # backtracker, the instant solvers on general.txt next to a plain reference solver

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang and runs each for a bounded time
 # (seconds per target as the first argument, 20 by default) on the seed corpus
 # in fuzz/corpus/. New inputs go to a scratch folder, so the seeds stay as committed.

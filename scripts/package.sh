@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package kalvorns-sudoku with CPack: the program with its
 # desktop entry, icons and AppStream metainfo, declaring the Debian packages it
 # needs at run time. Installs what the build needs first, then prints the path

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's picture of the window: starts a private Xvfb, starts the
 # program built in build/, clicks "Test" and then "Ausschluß", and saves the
 # window as docs/screenshot.png.

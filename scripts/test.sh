@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, then: checks the formatting of every source, builds
 # and runs the unit tests and the fuzz corpora under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and finally builds everything and runs all tests

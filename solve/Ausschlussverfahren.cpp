@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The candidate search. Versuch(i) is the 1-based position, in Kandidaten(i),
 // of the candidate free cell i takes at its next visit. Each run keeps its own
 // counters on the stack, so a run started from inside another run's event

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The candidate search "Ausschluß": depth-first over the free cells in index
 // order, trying each cell's candidate list (Kandidatenlisten.h) in ascending
 // order, with chronological backtracking. Givens are the cells whose right

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Propagation, in rounds until nothing changes:
 //   - naked singles: a variable with one candidate takes it;
 //   - hidden singles: a pflicht digit only one variable of its unit can take goes there;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Propagation for the free search (Loesungssuche.h): what a state's open variables
 // can still take, narrowed until nothing changes. Every narrowing marks the units it
 // touched in `Suchstand::unruhig`, so each round looks only at units that changed.

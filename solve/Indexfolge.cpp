@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Index-order answers from existence questions. Each question goes to the free
 // search, which branches where it likes and so never wades through the dead
 // branches that an index-order search would enumerate one by one.

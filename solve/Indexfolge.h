@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Index-order answers, built on the free search of Loesungssuche.h. A search that
 // fills the cells in index order with ascending digits reaches completions in one
 // fixed order; these functions name the completion it reaches first without making

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Candidate lists from the unit tables. The tables hold only values 0..9, so
 // the digits present around a cell are collected as a bit mask over its 27
 // table entries (bit v for value v; bit 0, an empty entry, is dropped), and

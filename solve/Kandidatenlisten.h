@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Candidate lists: the digits a free left cell may still take, read from the
 // three unit tables (never from the right grid), kept in form.Kandidaten as
 // strictly ascending digit texts; and the diagnostic dump of all 81 lists.

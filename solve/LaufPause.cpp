@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Other visible changes than a cell text (a label, a colour) leave the search's work valid.
 #include "LaufPause.h"
 

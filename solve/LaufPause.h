@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a solver's fast path does between two stretches of its search: it processes
 // pending events, as the step engine does at every step, so "Abbrechen", closing
 // the window and typing work while the search runs, and it tells the search how the

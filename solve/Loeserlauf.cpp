@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start and end steps both solvers run around their main loops. The clock
 // is the time of day in seconds; a run that passes midnight adds a day.
 #include "Loeserlauf.h"

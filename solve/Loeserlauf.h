@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What both solvers share around their main loops: the start steps, the three
 // common ends (solution with its time, cancel, failure) and the cancel button.
 // Abbruch is 0 (go on) or -1 (stop); chkPruefen is 0 or 1 as the box shows it.

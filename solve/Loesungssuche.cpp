@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The free search: propagate (Folgerung.cpp), then branch on the open variable with
 // the fewest candidates, the lowest index among equals, digits in ascending order.
 #include "Loesungssuche.h"

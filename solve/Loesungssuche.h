@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The free search: decides whether a board can be completed, and finds up to two
 // completions, branching wherever it is cheapest (the open cell with the fewest
 // candidates). It answers existence questions for the index-order answers in

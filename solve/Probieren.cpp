@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trial solver. A cell's present digit is its only memory of how far its
 // trials went. It ends in one of six ways: solution, cancel and failure as the
 // search does (Loeserlauf.h), the first and second check when no free cell is

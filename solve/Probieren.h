@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trial solver "Probieren": writes into each free cell the smallest digit
 // above its present one that repeats nothing in its row, column or block (asked
 // of SudokuTest), and steps back to the previous free cell when none fits.

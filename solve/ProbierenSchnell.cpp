@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trial solver's end without its steps (the contract is in Schnellweg.h).
 //
 // What the step engine does, read off its steps:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Propagation in units with slack (fewer variables than free digits), which a hole
 // or a repeated digit leaves behind. Such a unit places only some of its free digits,
 // so neither hidden singles nor crossings know which digits it needs. Two rules

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fast path of both solvers, and its contract with the step engines.
 //
 // The step engines (AusschlussSchleife, ProbierSchleife) define what "Ausschluß" and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Digit masks as the search keeps them: bit d-1 stands for digit d, so a cell's
 // candidates fit nine bits. Counting uses a table, since not every processor the
 // program runs on counts bits in one instruction.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text converter and the file module, below the commands: the German reasons
 // and the one message form, what a failure in the middle of a write leaves, what an
 // atomic write keeps of the old file, reading, and folders. The situations a target

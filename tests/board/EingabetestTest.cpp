@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The unit tables, the unit test and the input check that drives the lights.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cell index, row, column and block conversions, including arguments out of range.
 #include <gtest/gtest.h>
 

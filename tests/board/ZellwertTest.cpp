@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cell value rule, as a table of texts and what they read as.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "-->", "<--", "Leeren", "Drehen" and "Test".
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Erstellen": levels and given counts, the givens against the completed grid,
 // the draws as the button makes them, a fixed first puzzle after start, and a
 // search that is cancelled or fails.

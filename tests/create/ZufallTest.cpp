@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's random generator: draws strictly below 1, the same start at every
 // construction, and a reseed that gives a new, repeatable sequence.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The machinery of the end-to-end journeys: a private Xvfb, the real program in a
 # fresh folder, xdotool for mouse and keyboard, ImageMagick screenshots for pixels.
 # Coordinates are pixels from the top left of the window's client area (15 twips a pixel).

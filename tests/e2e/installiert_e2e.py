@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed program as an ordinary user: `cmake --install` into a scratch prefix
 # owned by root, then the installed binary runs as nobody (setpriv) in its own Xvfb,
 # driven by mouse and keyboard. The program folder is not the user's, so "Ausgabe"

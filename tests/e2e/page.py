@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Reads the exported page sudoku.htm back into what it shows: 81 cells (digit or
 # None, bold or not) and the status paragraph. The page is Windows-1252 with CR LF
 # line ends; a cell's content line stands between the lines "<td>" and "</td>".

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end journeys: the real sudoku program in a private Xvfb, driven only by
 # mouse and keyboard; results are read only from screenshots and the files it writes.
 # Usage: sudoku_e2e.py --program PATH --data bench/data [JOURNEY ...]

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The screen reader's journey: the real program in its own Xvfb on an accessibility
 bus (AT-SPI), its tree read through pyatspi as a screen reader such as Orca reads it,
 the keys typed with xdotool and the lights' colours read off screenshots.

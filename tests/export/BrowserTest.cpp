@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page as a real browser sees it: Debian's headless Chromium loads the file
 // and dumps its DOM, which must hold 81 table cells with exactly the givens bold.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The export click: the file in the program folder, replaced on every export,
 // handed to the viewer; when no folder can take it, that is reported instead.
 #include <gtest/gtest.h>

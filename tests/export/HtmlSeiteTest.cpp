@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page as bytes: golden pages for the "Test" puzzle and a solved board, the
 // empty board's shape, and the content line rule cell by cell.
 #include <gtest/gtest.h>

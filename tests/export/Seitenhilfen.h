@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers of the export tests: the two golden boards, reading files and
 // splitting a page at CR LF.
 #pragma once

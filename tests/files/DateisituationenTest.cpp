@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Speichern" and "Ausgabe" against the situations a file can be in, as one table.
 // Each row builds its situation around the target (as root where the tests run as
 // root, so it can give a file to another owner), then the command runs as an

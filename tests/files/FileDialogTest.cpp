@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FileDialog: the filter list, the defaults each show fills in, the name buffer and
 // the failure boxes, observed through the dialog orders the fake platform records.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Speichern" and "Laden" on real files in a temporary folder, with the fake platform
 // standing in for the dialog: the dialog set-up and its start folder, saved bytes and
 // the note that says so, loading with "<--", cancel, and the refusals that must leave

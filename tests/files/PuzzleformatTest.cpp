@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The puzzle file as bytes: the writer's exact output, the reader's line rules (line
 // ends, the UTF-8 mark, blanks and long lines), the common plain-text forms of short
 // files, and what the reader refuses. Every reader case runs twice: bytes in one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts are German although the tests run in an English locale (see
 // CMakeLists.txt): the open and save dialogs with their labels and buttons, the
 // question before overwriting a file, and the context menu of a cell.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as a user meets it: places of the controls, the start state, the
 // keyboard order, typing into the grids, the lights and given colours as they
 // are painted, and every button, the check box and the level box reaching the model.

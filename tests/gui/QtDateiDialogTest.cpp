@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt open and save dialogs as FileDialog orders them: title, start folder,
 // filters in order with the first selected, the read-only box, the default
 // extension, names typed into the name field, and choices the flags forbid

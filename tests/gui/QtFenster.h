@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test fixture: the real window over a model, shown on the offscreen platform,
 // with a platform that processes events at every call (slice 0). Helpers read
 // light colours from the rendered window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt platform inside a running reaction: events are handled once per slice,
 // the window shows a solver's partial grid, "Abbrechen" and closing the window
 // reach a running loop; message boxes and folders as the program sees them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the widget tests inside one QApplication with Qt's texts in German, as the
 // program runs. Without an explicit choice the tests use the offscreen platform,
 // so they need no display.

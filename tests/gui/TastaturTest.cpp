@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keys and focus as a user meets them: a cell that gets the focus selects its
 // text, so typing replaces it; the arrow keys move between the cells of a grid;
 // Enter presses a focused button; Esc presses "Abbrechen" while it shows; and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as a screen reader and a pointing user meet it: the accessible tree
 // read through QAccessible (names, roles, descriptions) and the tooltips shown
 // where the user points. That a changed light tells the accessibility bus needs a

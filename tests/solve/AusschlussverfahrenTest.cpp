@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The candidate search: its three ends, the cancel button, the clock, and
 // reactions that run nested inside its event processing.
 #include <gtest/gtest.h>

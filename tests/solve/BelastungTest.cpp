@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fast path under stress: boards whose dead ends a search in index order would
 // enumerate for ever, and hard puzzles with the user's own digits typed in. Nothing
 // here may fall back to the step engine, and every answer must come well inside the

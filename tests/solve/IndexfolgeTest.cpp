@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The index-order answers of the fast path, without any window: against the known
 // first completions of the puzzle sets, and against the plain searches of
 // Messlatte.h on random boards of every kind the solvers build (repeated and empty

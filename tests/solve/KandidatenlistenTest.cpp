@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Candidate lists of single cells and the dump of all 81.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Both solvers against known first completions: puzzles from the general set
 // that plain backtracking finishes in few placements. The candidate search must
 // also make exactly the recorded number of forward placements.

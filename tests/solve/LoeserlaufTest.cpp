@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What both solvers share: the elapsed time in the label, also across midnight.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared by the solver tests: known boards, a puzzle set up in both grids as
 // "-->" leaves it, and the question whether every unit of the left grid is solved.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trial solver: its six ends, what counts as a given for it, and unreadable texts.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Proof by difference: the fast path must leave every observable thing exactly as
 // the step engine does, on every board a user can make. Both run on twin windows;
 // their whole visible state (texts, colours, lights, label, buttons, box, tables,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs part of a test as an ordinary user, where file permissions count. Root
 // ignores them, and the tests run as root in CI: then the part runs in a child
 // process that drops to `nobody` (groups, group and user, as setpriv does) before

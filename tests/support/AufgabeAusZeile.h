@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A puzzle line as a board of the free search, for the tests and benchmarks of the solvers.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Boards built to be hard for a search in index order: sparse boards without a
 // completion whose contradiction sits in a late unit, where k cells of one unit are
 // confined to k-1 digits by givens in their other units (a hidden pigeonhole). No

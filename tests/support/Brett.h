@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test helpers: a model with a fake platform, and boards written as 81-character lines.
 #pragma once
 

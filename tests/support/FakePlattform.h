@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A scripted Plattform for the core tests: a settable clock and folders,
 // recorded message boxes, notes, dialog calls and opened documents, and a hook that
 // runs at every processing of pending events (to press "Abbrechen" after N

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A user's own attempt at a puzzle: digits typed into free cells of the left grid,
 // either the solution's digit or any digit. Used by the stress test and the
 // benchmarks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardsticks: plain searches in index order without any pruning, the way the
 // step engines search. MesslatteSuchen is a bare bit-mask backtracker making the
 // candidate search's search on a clean board, so its forward placements are the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The puzzle sets of bench/data, read in this one place by tests and benchmarks:
 // NAME.txt (one board a line, '.' for an empty cell), NAME.solutions.txt (the first
 // completion in index order, or "none") and NAME.csv (the search's forward

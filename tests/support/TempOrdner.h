@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh folder of the test's own under the system's temporary folder (mkdtemp),
 // with everything in it removed at the end, permissions a test took away included.
 #pragma once
