@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, then: checks the formatting of every source, builds
-# and runs the unit tests and the fuzz corpora under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and finally builds everything and runs all tests
-# (unit, corpus replay, widget and end-to-end). Deterministic: timed fuzzing
-# runs apart, with scripts/fuzz.sh.
+# and runs the toolkit-free unit tests and the fuzz corpora under AddressSanitizer
+# and UndefinedBehaviorSanitizer, and finally builds the program and runs what
+# needs it (widget tests, end-to-end journeys, the package). Each test runs once.
+# Deterministic: timed fuzzing runs apart, with scripts/fuzz.sh; the benchmarks
+# are built and run by scripts/bench.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -20,8 +21,8 @@ cmake --build build-sanitize
 (cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 SUDOKU_VERGLEICH_KNOTEN=20000 \
     ctest --output-on-failure -j2)
 
-echo "== All tests =="
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+echo "== The program, its widgets, journeys and package =="
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DSUDOKU_KERNTESTS=OFF -DSUDOKU_BENCH=OFF >/dev/null
 cmake --build build
 cd build
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
