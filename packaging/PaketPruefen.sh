@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a finished build and checks it as a desktop
-# would meet it: the run-time dependencies it declares, the files it holds (the
-# binary, the desktop entry, the icon in every hicolor size, the metainfo), the
-# unpacked tree as AppStream sees it, and the program started through the desktop
-# entry's Exec line in a private X server, showing its window.
+# would meet it: what lintian finds (no error, warning or informational tag),
+# the run-time dependencies it declares, the files it holds (the binary, the
+# desktop entry, the icon in every hicolor size, the metainfo, the licence terms,
+# the changelog and the manual pages), the unpacked tree as AppStream sees it,
+# and the program started through the desktop entry's Exec line in a private X
+# server, showing its window.
 # Usage: PaketPruefen.sh BUILD_FOLDER APPLICATION_ID
 set -euo pipefail
 bau=$(cd "$1" && pwd)
@@ -29,6 +31,9 @@ cpack -G DEB --config "$bau/CPackConfig.cmake" -B "$arbeit/paket" >"$arbeit/cpac
 paket=$(ls "$arbeit"/paket/*.deb)
 echo "Paket: $(basename "$paket")"
 
+# What Debian's package checker finds.
+pruefe "lintian ohne Befund" lintian --fail-on error,warning,info --info "$paket"
+
 # What it declares.
 [ "$(dpkg-deb -f "$paket" Package)" = kalvorns-sudoku ] || { echo "FEHLER: Paketname"; fehler=1; }
 abhaengig=$(dpkg-deb -f "$paket" Depends)
@@ -40,8 +45,9 @@ done
 
 # What it holds.
 inhalt=$(dpkg-deb -c "$paket" | awk '{ print $NF }')
-dateien=(./usr/bin/sudoku "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml"
-    "./usr/share/icons/hicolor/scalable/apps/$id.svg")
+dateien=(./usr/games/sudoku "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml"
+    "./usr/share/icons/hicolor/scalable/apps/$id.svg" ./usr/share/doc/kalvorns-sudoku/copyright
+    ./usr/share/doc/kalvorns-sudoku/changelog.gz ./usr/share/man/man6/sudoku.6.gz ./usr/share/man/de/man6/sudoku.6.gz)
 for groesse in 16 22 24 32 48 64 128 256; do
     dateien+=("./usr/share/icons/hicolor/${groesse}x${groesse}/apps/$id.png")
 done
@@ -51,7 +57,7 @@ for datei in "${dateien[@]}"; do pruefe "enthält $datei" grep -qxF "$datei" <<<
 wurzel=$arbeit/wurzel
 dpkg-deb -x "$paket" "$wurzel"
 pruefe "desktop-file-validate" desktop-file-validate "$wurzel/usr/share/applications/$id.desktop"
-pruefe "appstreamcli validate-tree" appstreamcli validate-tree --no-net "$wurzel"
+pruefe "appstreamcli validate-tree" appstreamcli validate-tree --no-net --pedantic "$wurzel"
 breite() {  # the width in a PNG's header
     od -An -tu1 -j16 -N4 "$1" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4 }'
 }
@@ -71,7 +77,7 @@ xserver=$!
 for _ in $(seq 100); do [ -s "$arbeit/anzeige" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n 1 "$arbeit/anzeige")"
 unset QT_QPA_PLATFORM
-(cd "$arbeit" && PATH="$wurzel/usr/bin:$PATH" exec $befehl) &
+(cd "$arbeit" && PATH="$wurzel/usr/games:$PATH" exec $befehl) &
 programm=$!
 pruefe "Fenster nach dem Start über Exec=$befehl" \
     timeout 30 xdotool search --sync --onlyvisible --name '^Sudoku$' >/dev/null

@@ -11,7 +11,7 @@ pakete=(
     xvfb xauth xdotool x11-utils imagemagick python3 python3-xlib
     dbus-daemon at-spi2-core python3-pyatspi
     clang libclang-rt-14-dev
-    desktop-file-utils appstream
+    desktop-file-utils appstream lintian
     chromium
 )
 

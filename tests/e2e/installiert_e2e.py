@@ -30,7 +30,7 @@ def install(cmake, build_dir):
     os.chmod(prefix, 0o755)
     result = subprocess.run([cmake, "--install", build_dir, "--prefix", prefix], capture_output=True, text=True)
     check(result.returncode == 0, f"cmake --install failed: {result.stderr}")
-    program = os.path.join(prefix, "bin", "sudoku")
+    program = os.path.join(prefix, "games", "sudoku")
     check(os.access(program, os.X_OK), f"no installed program at {program}")
     if os.geteuid() != 0:
         os.chmod(os.path.dirname(program), 0o555)  # as a system folder is for an ordinary user
