@@ -2,6 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the build and the tests need, when any is missing.
 # Idempotent: with everything present it only asks dpkg and returns.
+# With --check it installs nothing: it names what is missing and fails if anything is.
 set -euo pipefail
 
 pakete=(
@@ -19,6 +20,10 @@ fehlend=()
 for p in "${pakete[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || fehlend+=("$p")
 done
+if [ "${1:-}" = --check ]; then
+    ((${#fehlend[@]} == 0)) || { echo "Missing Debian packages: ${fehlend[*]} (bash scripts/setup.sh installs them)"; exit 1; }
+    exit 0
+fi
 if ((${#fehlend[@]})); then
     echo "Installing: ${fehlend[*]}"
     if [ "$(id -u)" -ne 0 ]; then sudo=sudo; else sudo=; fi
