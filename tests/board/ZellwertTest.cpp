@@ -2,6 +2,7 @@
 // The cell value rule, as a table of texts and what they read as.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 #include "Zellwert.h"
@@ -14,7 +15,58 @@ struct Fall {
     bool ueberlauf = false;
 };
 
+// How a case shows in a listing or a failure: its text, quoted and escaped.
+void PrintTo(const Fall& f, std::ostream* aus) { *aus << ::testing::PrintToString(f.text); }
+
 class ZellwertTabelle : public ::testing::TestWithParam<Fall> {};
+
+// A case's name spells its text: letters and digits as they are, every other
+// character by a word, a run of more than three equal characters as "9mal10000".
+std::string Zeichenwort(char c) {
+    if (std::isalnum(static_cast<unsigned char>(c))) return std::string(1, c);
+    switch (c) {
+        case ' ':
+            return "Leer";
+        case '\t':
+            return "Tab";
+        case '\n':
+            return "LF";
+        case '\r':
+            return "CR";
+        case '.':
+            return "Punkt";
+        case ',':
+            return "Komma";
+        case '+':
+            return "Plus";
+        case '-':
+            return "Minus";
+        case '&':
+            return "Und";
+        default:
+            return "Byte" + std::to_string(static_cast<unsigned char>(c));
+    }
+}
+
+std::string FallName(const ::testing::TestParamInfo<Fall>& info) {
+    const std::string& text = info.param.text;
+    if (text.empty()) return "LeererText";
+    std::string name;
+    bool zuletztZeichen = false;  // the name ends in a letter or digit taken as it is
+    for (size_t i = 0; i < text.size();) {
+        size_t lauf = 1;
+        while (i + lauf < text.size() && text[i + lauf] == text[i]) ++lauf;
+        if (lauf <= 3) lauf = 1;
+        std::string wort = Zeichenwort(text[i]);
+        if (lauf > 1) wort += "mal" + std::to_string(lauf);
+        const bool zeichen = wort.size() == 1;
+        if (!name.empty() && !(zeichen && zuletztZeichen)) name += '_';
+        name += wort;
+        zuletztZeichen = zeichen;
+        i += lauf;
+    }
+    return name;
+}
 
 TEST_P(ZellwertTabelle, LiestDenText) {
     const Fall& f = GetParam();
@@ -36,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Fall{"-32769", 0, true}, Fall{"1e999", 0, true}, Fall{"-1e999", 0, true},
                       Fall{"1e-999", 0}, Fall{"&HFFFFFFFF", 0, true}, Fall{"\r5", 0}, Fall{"ä", 0},
                       Fall{std::string(10000, '9'), 0, true}, Fall{"0." + std::string(5000, '0') + "1", 0},
-                      Fall{"0." + std::string(400, '0') + "1e500", 0, true}));
+                      Fall{"0." + std::string(400, '0') + "1e500", 0, true}),
+    FallName);
 
 TEST(Zellwert, ZahlVorDemRundenBleibtFuerDenEntfernungstest) {
     EXPECT_DOUBLE_EQ(ZellwertLesen("9.2").zahl, 9.2);
