@@ -179,7 +179,7 @@ def hold_running(s, seconds, what):
 # Keys typed from a clicked left cell, what the page shows afterwards (cell: (digit, bold);
 # all others empty) and the lights that are not yellow.
 INPUT_CASES = [
-    ("1 then 2 leaves 12, which is removed", 40, ["1", "2"], {}, {}),
+    ("1 then 2: the second digit replaces the first", 40, ["1", "2"], {40: (2, False)}, {}),
     ("9.2 is removed although 9. stays", 40, ["9", "period", "2"], {}, {}),
     ("2.5 stays and reads as 2", 40, ["2", "period", "5"], {40: (2, False)}, {}),
     ("a 5 twice in row 1 and block 1", 0, ["5", "Tab", "5"], {0: (5, False), 1: (5, False)},
