@@ -363,7 +363,13 @@ class Session:
         return changed > 40
 
     def visible_windows(self):
-        return self.xdotool("search", "--onlyvisible", "--name", "^Sudoku$", check_rc=False).split()
+        """The program's visible windows: the main window, whose title may carry a note in
+        front of its name, and the dialogs, titled Sudoku."""
+        return self.xdotool("search", "--onlyvisible", "--name", "Sudoku$", check_rc=False).split()
+
+    def title(self):
+        """The main window's title: "Sudoku", or a note in front of it ("Gespeichert: a.sud – Sudoku")."""
+        return self.xdotool("getwindowname", self.window, check_rc=False).strip()
 
     # The program's own records of the process.
 
