@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The export click: build the page, write it through the file module (the program
-// folder first, the user's data folder second), open it.
+// folder first, the user's data folder second), say where it went, open it.
 #include "HtmlAusgabe.h"
 
 #include "Dateien.h"
@@ -33,5 +33,8 @@ void cmdAusgabe_Click(frmSudoku& form) {
         DateifehlerMelden(form.plattform(), "geschrieben", pfad, *fehler);
         return;
     }
-    ShellExec(form, pfad, kFensterNormal, "open");  // a viewer that fails to start is not reported
+    // Said before the viewer starts, which can take seconds; where the page went also
+    // helps when no viewer opens it, which is not reported.
+    form.plattform().Hinweis("Ausgegeben: " + pfad);
+    ShellExec(form, pfad, kFensterNormal, "open");
 }

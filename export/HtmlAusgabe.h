@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Ausgabe": the page sudoku.htm in the program's folder, opened in the default
 // viewer. When the program folder cannot take it (an installed program), the page
-// goes to the user's data folder and opens from there; only when that fails too
-// does a message box say why, and nothing is opened.
+// goes to the user's data folder and opens from there; a note names the page's full
+// path either way ("Ausgegeben: /pfad/sudoku.htm"). Only when no folder takes the
+// page does a message box say why, and nothing is opened.
 #pragma once
 
 #include <string>

@@ -76,4 +76,5 @@ void cmdLaden_Click(frmSudoku& form) {
     }
     for (int k = 0; k < 81; ++k) form.AusTextSetzen(k, puzzle.texte[k]);
     cmdAusEin_Click(form);
+    form.plattform().Hinweis("Geladen: " + Dateiname(pfad));  // after the board changed: it stays
 }

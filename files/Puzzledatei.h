@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Speichern" and "Laden": the right grid as a puzzle file of the user's choice.
 // Loading ends with "<--"; a file that cannot be read, written or understood is
-// reported in a message box and leaves both grids as they were. A save that
-// worked says so in a passing note ("Gespeichert: raetsel.sud").
+// reported in a message box and leaves both grids as they were. A save or load
+// that worked says so in a note ("Gespeichert: raetsel.sud", "Geladen: raetsel.sud").
 #pragma once
 
 #include <string>

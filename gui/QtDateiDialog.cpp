@@ -13,6 +13,8 @@
 #include <QMessageBox>
 #include <QStringList>
 
+#include "Dateiliste.h"
+
 namespace {
 constexpr int32_t kSchreibgeschuetzt = 0x1;       // OFN_READONLY: the read-only box starts ticked
 constexpr int32_t kUeberschreibenFragen = 0x2;    // OFN_OVERWRITEPROMPT
@@ -99,6 +101,7 @@ void SchreibschutzZeigen(QFileDialog& dialog, int32_t flags) {
 std::optional<std::string> QtDateiDialogZeigen(QWidget* besitzer, const DateiDialogAuftrag& auftrag) {
     Dateiwahl dialog(besitzer, auftrag);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    DateilisteEinrichten(dialog);
     dialog.setWindowTitle(Q(auftrag.titel));
     dialog.setDirectory(Q(auftrag.startordner));
     dialog.setAcceptMode(auftrag.speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QString>
@@ -31,15 +32,22 @@ std::string OrdnerText(const QString& pfad) {
 
 QtPlattform::QtPlattform(int scheibeMs) : scheibeMs_(scheibeMs) {
     scheibe_.start();
-    hinweisUhr_.setSingleShot(true);
-    QObject::connect(&hinweisUhr_, &QTimer::timeout, [this] {
-        if (fenster_) fenster_->setWindowTitle(titelVorher_);
-    });
+    startUhr_.setSingleShot(true);
+    QObject::connect(&startUhr_, &QTimer::timeout, [this] { StartBeenden(); });
+    if (qGuiApp)  // the viewer's window took the focus: it has started
+        QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &startUhr_,
+                         [this](Qt::ApplicationState zustand) {
+                             if (zustand != Qt::ApplicationActive) StartBeenden();
+                         });
 }
 
-void QtPlattform::FensterSetzen(QWidget* fenster, std::function<void()> vorVerarbeitung) {
+QtPlattform::~QtPlattform() { StartBeenden(); }
+
+void QtPlattform::FensterSetzen(QWidget* fenster, std::function<void()> vorVerarbeitung,
+                                std::function<void(const QString&)> hinweisZeigen) {
     fenster_ = fenster;
     vorVerarbeitung_ = std::move(vorVerarbeitung);
+    hinweisZeigen_ = std::move(hinweisZeigen);
 }
 
 void QtPlattform::Anhalten(std::function<void()> jedesMal) {
@@ -65,13 +73,9 @@ void QtPlattform::Meldung(std::string_view text, std::string_view titel, Meldung
     box.exec();
 }
 
-// The window title is the one place that changes without touching a control the
-// program's texts are fixed for; a second note replaces the first and starts anew.
+// The window decides where a note stands (its title: Titelzeile.h).
 void QtPlattform::Hinweis(std::string_view text) {
-    if (!fenster_) return;
-    if (!hinweisUhr_.isActive()) titelVorher_ = fenster_->windowTitle();
-    fenster_->setWindowTitle(AlsQString(text));
-    hinweisUhr_.start(hinweisMs_);
+    if (fenster_ && hinweisZeigen_) hinweisZeigen_(AlsQString(text));
 }
 
 int32_t QtPlattform::Tageszeit() { return QTime::currentTime().msecsSinceStartOfDay() / 1000; }
@@ -100,6 +104,23 @@ std::optional<std::string> QtPlattform::DateiDialog(const DateiDialogAuftrag& au
     return QtDateiDialogZeigen(fenster_, auftrag);
 }
 
+// A browser can take seconds to show its window; the busy pointer says meanwhile
+// that the click was taken. The user can go on working all the same.
 bool QtPlattform::DokumentOeffnen(std::string_view pfad) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(AlsQString(pfad)));
+    const bool gestartet = QDesktopServices::openUrl(QUrl::fromLocalFile(AlsQString(pfad)));
+    if (gestartet) StartZeigen();
+    return gestartet;
+}
+
+void QtPlattform::StartZeigen() {
+    if (!startZeigt_) QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    startZeigt_ = true;
+    startUhr_.start(startMs_);  // a second start waits anew
+}
+
+void QtPlattform::StartBeenden() {
+    startUhr_.stop();
+    if (!startZeigt_) return;
+    startZeigt_ = false;
+    QGuiApplication::restoreOverrideCursor();
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The platform on Qt: event processing, message boxes, notes in the window title,
-// clock, folders, window handle, file dialogs and the default viewer. Texts cross
-// the interface as UTF-8.
+// The platform on Qt: event processing, message boxes, notes (the window shows
+// them), clock, folders, window handle, file dialogs and the default viewer, with
+// a busy pointer while the viewer starts. Texts cross the interface as UTF-8.
 // Pending events are handled at most once per slice (15 ms by default); between
 // slices EreignisseVerarbeiten only counts, and reads a monotonic clock at every
 // 16th call. A slice of 0 handles events at every call.
@@ -20,16 +20,22 @@ class QWidget;
 class QtPlattform : public Plattform {
    public:
     explicit QtPlattform(int scheibeMs = 15);
+    ~QtPlattform() override;
 
-    // The main window (owner of dialogs and message boxes) and what to run before
-    // each real event processing, so the widgets show the model's latest state.
-    void FensterSetzen(QWidget* fenster, std::function<void()> vorVerarbeitung);
+    // The main window (owner of dialogs and message boxes), what to run before each
+    // real event processing, so the widgets show the model's latest state, and where
+    // the window shows a note.
+    void FensterSetzen(QWidget* fenster, std::function<void()> vorVerarbeitung,
+                       std::function<void(const QString&)> hinweisZeigen = {});
     // After the window has closed: no more events are processed; every later call of
     // EreignisseVerarbeiten runs `jedesMal` instead (to keep a running solver cancelled).
     void Anhalten(std::function<void()> jedesMal);
     bool Angehalten() const { return angehalten_; }
-    // How long a note stays in the window title (two seconds unless a test shortens it).
-    void HinweisDauerSetzen(int ms) { hinweisMs_ = ms; }
+    // The busy pointer that tells a viewer is starting: it stays until the program
+    // loses the focus (to the viewer's window, as a rule), at most `StartDauer` ms.
+    void StartZeigen();
+    bool StartZeigt() const { return startZeigt_; }
+    void StartDauerSetzen(int ms) { startMs_ = ms; }  // ten seconds unless a test shortens it
 
     void EreignisseVerarbeiten() override;
     void Meldung(std::string_view text, std::string_view titel, MeldungsSymbol symbol) override;
@@ -45,6 +51,8 @@ class QtPlattform : public Plattform {
     bool DokumentOeffnen(std::string_view pfad) override;
 
    private:
+    void StartBeenden();
+
     static constexpr unsigned kUhrAlle = 16;  // a power of two
     QElapsedTimer scheibe_;
     int scheibeMs_;
@@ -53,7 +61,8 @@ class QtPlattform : public Plattform {
     std::function<void()> vorVerarbeitung_;
     bool angehalten_ = false;
     std::function<void()> nachHalt_;
-    QTimer hinweisUhr_;  // ends the note and gives the window its title back
-    QString titelVorher_;
-    int hinweisMs_ = 2000;
+    std::function<void(const QString&)> hinweisZeigen_;
+    QTimer startUhr_;  // ends the busy pointer
+    bool startZeigt_ = false;
+    int startMs_ = 10'000;
 };

@@ -35,8 +35,8 @@ QLineEdit* ZelleBauen(QWidget* eltern, const QRect& rechteck) {
 }
 }  // namespace
 
-SudokuFenster::SudokuFenster(frmSudoku& form, QtPlattform& plattform) : form_(form), plattform_(plattform) {
-    setWindowTitle(QStringLiteral("Sudoku"));
+SudokuFenster::SudokuFenster(frmSudoku& form, QtPlattform& plattform)
+    : form_(form), plattform_(plattform), titel_(this, QStringLiteral("Sudoku")) {
     setWindowIcon(Fenstersymbol());
     setFixedSize(kFensterBreite, kFensterHoehe);
     QFont schrift = font();  // small enough for a digit in a 17 x 19 pixel cell
@@ -50,7 +50,9 @@ SudokuFenster::SudokuFenster(frmSudoku& form, QtPlattform& plattform) : form_(fo
     amplen_ = AmplenBauen(this, amplenGezeigt_);
     ZugangEinrichten(*this);
     aus_[0]->setFocus();
-    plattform_.FensterSetzen(this, [this] { Spiegeln(); });
+    plattform_.FensterSetzen(
+        this, [this] { Spiegeln(); },
+        [this](const QString& text) { titel_.HinweisZeigen(text, form_.TextStand()); });
     form_.Form_Load();
     Spiegeln();
 }

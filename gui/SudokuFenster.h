@@ -2,9 +2,10 @@
 // The program's window on Qt: a view of the model frmSudoku, nothing more. It
 // builds the controls at their fixed places, forwards every user event to the
 // model and mirrors the model back into the widgets after each reaction and at
-// each real event processing. Light colours are painted by the window itself,
-// beneath the text boxes; their names and states in words lie over them (Ample.h),
-// and Zugang.h names the cells and buttons for screen readers.
+// each real event processing. Confirmations ("Gespeichert: ...") stand in its
+// title until the board changes (Titelzeile.h). Light colours are painted by the
+// window itself, beneath the text boxes; their names and states in words lie over
+// them (Ample.h), and Zugang.h names the cells and buttons for screen readers.
 #pragma once
 
 #include <QWidget>
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Titelzeile.h"
 #include "frmSudoku.h"
 
 class Ample;
@@ -58,6 +60,7 @@ class SudokuFenster : public QWidget {
 
     frmSudoku& form_;
     QtPlattform& plattform_;
+    Titelzeile titel_;  // the program's name and the last confirmation
     std::array<QLineEdit*, 81> ein_{};
     std::array<QLineEdit*, 81> aus_{};
     std::array<QPushButton*, kAnzahlKnoepfe> knoepfe_{};

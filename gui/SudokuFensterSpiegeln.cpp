@@ -35,6 +35,7 @@ void HintergrundSetzen(QLineEdit* feld, uint32_t farbe) {
 void SudokuFenster::Spiegeln() {
     if (form_.Stand() == standGezeigt_) return;
     standGezeigt_ = form_.Stand();
+    titel_.BrettStandSehen(form_.TextStand());
     ZellenSpiegeln();
     AmplenSpiegeln();
     SonstigeSpiegeln();

@@ -1,28 +1,44 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A text counts as "at the left edge" when the cursor stands at its start with
-// nothing selected, or when the whole text is selected (as it is right after the
-// cell got the focus); likewise for the right edge. So one key press moves on
-// from a cell just entered, and inside a longer text the arrows move the cursor.
+// The cell value rule ignores blanks, so " 5 " (as a loaded file gives it) counts as
+// one digit too. A press and release that stay within the drag distance are a click;
+// a drag keeps the part of the text it selected, as in any text box.
 #include "Zellentasten.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 #include "Einheiten.h"
 
 namespace {
-bool GanzMarkiert(const QLineEdit* feld) { return feld->selectedText() == feld->text(); }
+bool IstZiffer(QChar zeichen) { return zeichen >= u'0' && zeichen <= u'9'; }
 
-bool AmLinkenRand(const QLineEdit* feld) {
-    if (feld->text().isEmpty() || GanzMarkiert(feld)) return true;
-    return !feld->hasSelectedText() && feld->cursorPosition() == 0;
+// True when the text, without the blanks the value rule ignores, is a single digit.
+bool EineZiffer(const QString& text) {
+    int ziffern = 0;
+    for (QChar zeichen : text) {
+        if (zeichen == u' ' || zeichen == u'\t' || zeichen == u'\n') continue;
+        if (!IstZiffer(zeichen) || ++ziffern > 1) return false;
+    }
+    return ziffern == 1;
 }
 
-bool AmRechtenRand(const QLineEdit* feld) {
-    if (feld->text().isEmpty() || GanzMarkiert(feld)) return true;
-    return !feld->hasSelectedText() && feld->cursorPosition() == feld->text().size();
+// The cell one step away in the arrow's direction, or -1 at the grid's edge.
+int Nachbar(int i, int taste) {
+    const int reihe = ReiheDerZelle(i), spalte = SpalteDerZelle(i);
+    switch (taste) {
+        case Qt::Key_Up:
+            return reihe > 0 ? i - 9 : -1;
+        case Qt::Key_Down:
+            return reihe < 8 ? i + 9 : -1;
+        case Qt::Key_Left:
+            return spalte > 0 ? i - 1 : -1;
+        default:  // Qt::Key_Right
+            return spalte < 8 ? i + 1 : -1;
+    }
 }
 }  // namespace
 
@@ -44,7 +60,7 @@ int Zellentasten::ZelleSuchen(QObject* objekt, const Gitter*& gitter) const {
 
 bool Zellentasten::eventFilter(QObject* objekt, QEvent* ereignis) {
     const QEvent::Type art = ereignis->type();
-    if (art != QEvent::FocusIn && art != QEvent::FocusOut && art != QEvent::MouseButtonRelease &&
+    if (art != QEvent::FocusIn && art != QEvent::MouseButtonPress && art != QEvent::MouseButtonRelease &&
         art != QEvent::KeyPress)
         return false;
     const Gitter* gitter = nullptr;
@@ -55,47 +71,53 @@ bool Zellentasten::eventFilter(QObject* objekt, QEvent* ereignis) {
     switch (art) {
         case QEvent::FocusIn:
             switch (static_cast<QFocusEvent*>(ereignis)->reason()) {
-                case Qt::MouseFocusReason:
-                    // The press that follows places the cursor; select after its release.
-                    perKlickGekommen_ = feld;
-                    break;
                 case Qt::TabFocusReason:
                 case Qt::BacktabFocusReason:
                 case Qt::ShortcutFocusReason:
                 case Qt::OtherFocusReason:
                     feld->selectAll();
                     break;
-                default:  // the window or a popup gave the focus back: leave the cell as it was
+                default:  // a click selects at its release; the window or a popup leaves the cell as it was
                     break;
             }
             return false;
-        case QEvent::FocusOut:
-            if (perKlickGekommen_ == feld) perKlickGekommen_ = nullptr;
+        case QEvent::MouseButtonPress: {
+            auto* maus = static_cast<QMouseEvent*>(ereignis);
+            gedrueckt_ = maus->button() == Qt::LeftButton ? feld : nullptr;
+            druckpunkt_ = maus->position().toPoint();
             return false;
-        case QEvent::MouseButtonRelease:
-            if (perKlickGekommen_ == feld) {
-                perKlickGekommen_ = nullptr;
-                feld->selectAll();
-            }
-            return false;
-        default: {
-            auto* taste = static_cast<QKeyEvent*>(ereignis);
-            if (taste->modifiers() & ~Qt::KeypadModifier) return false;  // Shift+arrow selects, as always
-            return PfeilGedrueckt(*gitter, i, taste->key());
         }
+        case QEvent::MouseButtonRelease: {
+            auto* maus = static_cast<QMouseEvent*>(ereignis);
+            const bool klick = gedrueckt_ == feld && maus->button() == Qt::LeftButton &&
+                               (maus->position().toPoint() - druckpunkt_).manhattanLength() <
+                                   QApplication::startDragDistance();
+            gedrueckt_ = nullptr;
+            if (klick) feld->selectAll();  // the press placed the cursor; the release leaves it as is
+            return false;
+        }
+        default:
+            return TasteGedrueckt(*gitter, i, *static_cast<QKeyEvent*>(ereignis));
     }
 }
 
-// Moves the focus for an arrow key; false leaves the key to the cell.
-bool Zellentasten::PfeilGedrueckt(const Gitter& gitter, int i, int taste) {
-    const int reihe = ReiheDerZelle(i), spalte = SpalteDerZelle(i);
-    const QLineEdit* feld = gitter[i];
-    int ziel = -1;
-    if (taste == Qt::Key_Up && reihe > 0) ziel = i - 9;
-    if (taste == Qt::Key_Down && reihe < 8) ziel = i + 9;
-    if (taste == Qt::Key_Left && spalte > 0 && AmLinkenRand(feld)) ziel = i - 1;
-    if (taste == Qt::Key_Right && spalte < 8 && AmRechtenRand(feld)) ziel = i + 1;
-    if (ziel < 0) return false;
-    gitter[ziel]->setFocus(Qt::OtherFocusReason);
-    return true;
+// Arrows move the focus; a digit over a single digit replaces it. False leaves the key to the cell.
+bool Zellentasten::TasteGedrueckt(const Gitter& gitter, int i, const QKeyEvent& taste) {
+    QLineEdit* feld = gitter[i];
+    const Qt::KeyboardModifiers mod = taste.modifiers();
+    const int k = taste.key();
+    if (k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_Left || k == Qt::Key_Right) {
+        if (mod & ~Qt::KeypadModifier) return false;  // Shift+arrow selects, as always
+        const int ziel = Nachbar(i, k);
+        if (ziel < 0)
+            feld->selectAll();  // at the grid's edge the focus stays, ready to be typed over
+        else
+            gitter[ziel]->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    const QString text = taste.text();
+    if (text.size() == 1 && IstZiffer(text[0]) &&
+        !(mod & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && EineZiffer(feld->text()))
+        feld->selectAll();  // the cell then inserts the digit in place of its text
+    return false;
 }

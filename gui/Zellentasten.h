@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Keyboard and focus in the two grids, as in every grid program: a cell that gets
-// the focus (by click, Tab or arrow key) selects its text, so typing replaces it;
-// Up and Down go to the cell above or below in the same grid, Left and Right to
-// the neighbouring cell when the cursor stands at that edge of the text. No
-// other key changes what it does in a cell, and the Tab order stays as it is.
+// Keyboard and mouse in the two grids, so that no gesture loses a digit: a cell
+// that gets the focus (by Tab or arrow key) or is clicked, focused or not, selects
+// its whole text, so typing replaces it; the four arrow keys always go to the
+// neighbouring cell of the same grid; and a digit typed into a cell that holds one
+// digit replaces it instead of joining it. No other key changes what it does in a
+// cell, and the Tab order stays as it is.
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <array>
 
+class QKeyEvent;
 class QLineEdit;
 
 class Zellentasten : public QObject {
@@ -24,8 +27,9 @@ class Zellentasten : public QObject {
    private:
     // The grid and index of a watched cell, or -1 when `objekt` is none of them.
     int ZelleSuchen(QObject* objekt, const Gitter*& gitter) const;
-    bool PfeilGedrueckt(const Gitter& gitter, int i, int taste);
+    bool TasteGedrueckt(const Gitter& gitter, int i, const QKeyEvent& taste);
 
     Gitter links_, rechts_;
-    QLineEdit* perKlickGekommen_ = nullptr;  // focused by a mouse press not yet released
+    QLineEdit* gedrueckt_ = nullptr;  // the cell of the left button press not yet released
+    QPoint druckpunkt_;
 };

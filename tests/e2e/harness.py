@@ -175,9 +175,10 @@ class Session:
     installed program runs where it is (installed=True), and `user` (a pwd entry)
     runs it as that user: the home, runtime and helper folders are then the user's."""
 
-    def __init__(self, program, installed=False, user=None):
+    def __init__(self, program, installed=False, user=None, locale=None):
         self.program = program
         self.user = user
+        self.locale = locale  # LANG and LC_ALL for the program, when given
         self.root = tempfile.mkdtemp(prefix="sudoku-e2e-")
         self.app_dir = os.path.dirname(program) if installed else os.path.join(self.root, "app")
         self.home = os.path.join(self.root, "home")
@@ -249,6 +250,9 @@ class Session:
                             "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME")}
         env.update(DISPLAY=self.display, HOME=self.home, XDG_RUNTIME_DIR=self.runtime,
                    QT_QPA_PLATFORM="xcb", PATH=self.bin_dir + ":/usr/local/bin:/usr/bin:/bin")
+        if self.locale:
+            env.update(LANG=self.locale, LC_ALL=self.locale)
+            env.pop("LANGUAGE", None)
         argv = [exe]
         if self.user:
             env.update(USER=self.user.pw_name, LOGNAME=self.user.pw_name)
@@ -362,8 +366,46 @@ class Session:
         changed = sum(1 for a, b in zip(shot.region(box), self.blank.region(box)) if a != b)
         return changed > 40
 
+    def pointer_image(self):
+        """The pointer's picture as the X server shows it now (XFixes): its serial and pixels."""
+        from Xlib import display
+        d = display.Display(self.display)
+        try:
+            d.xfixes_query_version()
+            image = d.xfixes_get_cursor_image(d.screen().root)
+            return (image.cursor_serial, tuple(image.cursor_image))
+        finally:
+            d.close()
+
+    def program_windows(self):
+        """The program's visible windows a user deals with: the main window, dialogs and message
+        boxes, not tooltips or popups (by their _NET_WM_WINDOW_TYPE)."""
+        from Xlib import display, error
+        ids = self.xdotool("search", "--onlyvisible", "--pid", str(self.app.pid), check_rc=False).split()
+        d = display.Display(self.display)
+        try:
+            kinds = {d.intern_atom(f"_NET_WM_WINDOW_TYPE_{k}") for k in ("NORMAL", "DIALOG")}
+            wm_type = d.intern_atom("_NET_WM_WINDOW_TYPE")
+            kept = []
+            for w in ids:
+                try:
+                    prop = d.create_resource_object("window", int(w)).get_full_property(wm_type, 0)
+                except error.XError:
+                    continue  # gone meanwhile
+                if prop is None or kinds & set(prop.value):
+                    kept.append(w)
+            return kept
+        finally:
+            d.close()
+
     def visible_windows(self):
-        return self.xdotool("search", "--onlyvisible", "--name", "^Sudoku$", check_rc=False).split()
+        """The program's visible windows: the main window, whose title may carry a note in
+        front of its name, and the dialogs, titled Sudoku."""
+        return self.xdotool("search", "--onlyvisible", "--name", "Sudoku$", check_rc=False).split()
+
+    def title(self):
+        """The main window's title: "Sudoku", or a note in front of it ("Gespeichert: a.sud – Sudoku")."""
+        return self.xdotool("getwindowname", self.window, check_rc=False).strip()
 
     # The program's own records of the process.
 

@@ -16,6 +16,7 @@ import stat
 import subprocess
 import sys
 import tempfile
+import time
 import traceback
 import urllib.parse
 
@@ -60,10 +61,6 @@ def export(s, count_before):
         return paths[0], Page(f.read())
 
 
-def window_title(s):
-    return s.xdotool("getwindowname", s.window, check_rc=False).strip()
-
-
 def journey_installiert(s):
     home = os.path.realpath(s.home)
 
@@ -75,27 +72,33 @@ def journey_installiert(s):
           f"the page {page_path} is not in the user's home folder {home}")
     check(not os.path.exists(os.path.join(s.app_dir, "sudoku.htm")), "a page appeared in the program folder")
     check_page_puzzle(page, TEST_PUZZLE, "the page of the installed program")
+    # The title names the page's full path, since the user did not choose the folder.
+    wait_for("the note on the page", lambda: s.title() == f"Ausgegeben: {page_path} – Sudoku" or None, timeout=10)
     owner = os.stat(page_path).st_uid
     check(owner == (s.user.pw_uid if s.user else os.geteuid()), f"the page belongs to uid {owner}")
 
     # "Speichern": the dialog starts in the home folder, so a bare name lands there,
-    # and the window title says the file was saved.
+    # and the window title says the file was saved, still when the user looks back.
     use_file_dialog(s, "Speichern", "raetsel")
     saved = os.path.join(home, "raetsel.sud")
     wait_for(f"{saved} to be written", lambda: os.path.exists(saved), timeout=20)
-    wait_for("the note in the window title",
-             lambda: window_title(s) == "Gespeichert: raetsel.sud" or None, timeout=2, interval=0.02)
+    note = "Gespeichert: raetsel.sud – Sudoku"
+    wait_for("the note in the window title", lambda: s.title() == note or None, timeout=10)
     with open(saved, "rb") as f:
         data = f.read()
     expected = b"".join(b" %s \r\n" % (ch if ch != "." else "0").encode() for ch in TEST_PUZZLE)
     check(data == expected, f"the saved file {data!r} does not hold the Test puzzle")
-    wait_for("the window title back", lambda: window_title(s) == "Sudoku", timeout=10)
+    time.sleep(3.5)
+    check(s.title() == note, f"after 3.5 s the title is {s.title()!r}")
 
-    # "Leeren", then "Laden" of the saved file: the puzzle is back with its givens.
+    # "Leeren" ends the note; "Laden" of the saved file brings the puzzle back with its
+    # givens, and the title says what was loaded.
     s.click("Leeren")
     wait_for("the empty board", lambda: not s.given_cells(), timeout=20)
+    check(s.title() == "Sudoku", f"after Leeren the title is {s.title()!r}")
     use_file_dialog(s, "Laden", "raetsel.sud")
     wait_for("the loaded givens", lambda: len(s.given_cells()) == 21, timeout=20)
+    wait_for("the note on loading", lambda: s.title() == "Geladen: raetsel.sud – Sudoku" or None, timeout=10)
     _, loaded = export(s, 1)
     check_page_puzzle(loaded, TEST_PUZZLE, "the page after Laden")
     check(not dialog_window(s), "a dialog is still open")

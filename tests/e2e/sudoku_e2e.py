@@ -5,12 +5,14 @@
 # Usage: sudoku_e2e.py --program PATH --data bench/data [JOURNEY ...]
 import argparse
 import os
+import re
+import shutil
 import sys
 import time
 import urllib.parse
 
-from harness import (GREEN, RED, STUFE_COMBO, YELLOW, JourneyFailure, Session, pixel_box, check, close_to, figure, run_journey,
-                     wait_for)
+from harness import (BUTTONS, GREEN, RED, STUFE_COMBO, YELLOW, JourneyFailure, Session, pixel_box, check, close_to, figure,
+                     run_journey, wait_for)
 from page import Page, is_complete_solution, repeats
 
 TEST_PUZZLE = "1.......4.2..4..7...3...6.....4.8....6..5..2....1.6.....2...7...1..7..8.6.......9"
@@ -179,7 +181,7 @@ def hold_running(s, seconds, what):
 # Keys typed from a clicked left cell, what the page shows afterwards (cell: (digit, bold);
 # all others empty) and the lights that are not yellow.
 INPUT_CASES = [
-    ("1 then 2 leaves 12, which is removed", 40, ["1", "2"], {}, {}),
+    ("1 then 2: the second digit replaces the first", 40, ["1", "2"], {40: (2, False)}, {}),
     ("9.2 is removed although 9. stays", 40, ["9", "period", "2"], {}, {}),
     ("2.5 stays and reads as 2", 40, ["2", "period", "5"], {40: (2, False)}, {}),
     ("a 5 twice in row 1 and block 1", 0, ["5", "Tab", "5"], {0: (5, False), 1: (5, False)},
@@ -475,6 +477,130 @@ def journey_speicher(s, data_dir):
           f"peak memory grew from {kb(samples[1]['VmHWM'])} to {kb(at_end['VmHWM'])}")
 
 
+NOTE_END = " – Sudoku"  # a note stands in the title in front of the program's name
+LOOK_AWAY = 3.5  # seconds a user looks elsewhere before reading the window again
+
+
+def read_note(s, wanted, what):
+    """Waits for the note `wanted` in the title, looks away, and finds it still there."""
+    wait_for(what, lambda: s.title() == wanted + NOTE_END or None, timeout=10)
+    time.sleep(LOOK_AWAY)
+    check(s.title() == wanted + NOTE_END, f"{what}: after {LOOK_AWAY} s the title is {s.title()!r}")
+
+
+def cells_typed(page, cells, context):
+    """The page shows exactly these left digits {cell: digit}, none of them bold."""
+    for i in range(81):
+        want = (cells.get(i), False)
+        check((page.digits[i], page.bold[i]) == want, f"{context}: cell {i} shows {(page.digits[i], page.bold[i])}, "
+                                                       f"expected {want}")
+
+
+def journey_spieler(s, data_dir):
+    """A player's corrections lose no digit, and every confirmation is still there when the
+    player looks back: typing with the arrows, a click into the focused cell, "Ausgabe",
+    "Speichern", "Leeren", "Laden", in one flow (in the C locale: the program is German anyway)."""
+    # 5, then Left: the 4 goes into the cell on the left, the 5 stays.
+    s.click_left_cell(40)
+    s.type_text("5")
+    s.keys("Left")
+    s.type_text("4")
+    # Right goes back into the 5; a 6 replaces it. A click into that cell, which has the
+    # focus, and a 7 replaces the 6. A second digit typed into the cell on the right replaces
+    # its first one instead of making a number above 9 that the input check would remove.
+    s.keys("Right")
+    s.type_text("6")
+    s.click_left_cell(40)
+    s.type_text("7")
+    s.click_left_cell(41)
+    s.type_text("1")
+    s.type_text("2")
+
+    # "Ausgabe": at once the pointer is busy while the viewer starts, and the title names the page.
+    x0, y0, x1, y1 = pixel_box(*BUTTONS["Ausgabe"])
+    s.xdotool("mousemove", "--window", s.window, str((x0 + x1) // 2), str((y0 + y1) // 2))
+    time.sleep(0.3)
+    pointer_before = s.pointer_image()
+    page = export_page(s)
+    wait_for("the busy pointer after Ausgabe", lambda: s.pointer_image() != pointer_before, timeout=5)
+    cells_typed(page, {39: 4, 40: 7, 41: 2}, "after the corrections")
+    page_path = os.path.join(s.app_dir, "sudoku.htm")
+    read_note(s, f"Ausgegeben: {page_path}", "the note of Ausgabe")
+    # A digit typed ends the note: the board has changed since.
+    s.click_left_cell(80)
+    s.type_text("9")
+    wait_for("the title without the note", lambda: s.title() == "Sudoku" or None, timeout=10)
+
+    # "-->", "Speichern": the note names the file; "Leeren" ends it; "Laden" says what it loaded.
+    s.click("-->")
+    wait_for("the givens after -->", lambda: s.given_cells() == {39, 40, 41, 80}, timeout=20)
+    use_file_dialog(s, "Speichern", "spiel")
+    check(os.path.exists(os.path.join(s.app_dir, "spiel.sud")), "spiel.sud was not written")
+    read_note(s, "Gespeichert: spiel.sud", "the note of Speichern")
+    s.click("Leeren")
+    wait_for("the empty board", lambda: not s.given_cells(), timeout=20)
+    check(s.title() == "Sudoku", f"after Leeren the title is {s.title()!r}")
+    use_file_dialog(s, "Laden", "spiel.sud")
+    wait_for("the loaded givens", lambda: s.given_cells() == {39, 40, 41, 80}, timeout=20)
+    read_note(s, "Geladen: spiel.sud", "the note of Laden")
+
+    # In the right grid as well: a click into the focused cell and a digit replace its digit.
+    s.click_right_cell(0)
+    s.type_text("1")
+    s.click_right_cell(0)
+    s.type_text("3")
+    s.click("<--")
+    page = export_page(s)
+    check(page.digits[0] == 3 and page.bold[0], f"right cell 0 gave {(page.digits[0], page.bold[0])}, expected a bold 3")
+
+
+def dialog_to_message(s, button, name):
+    """Chooses `name` in the dialog of `button`; returns the message box that follows it."""
+    s.click(button)
+    dialog = wait_for(f"the dialog of {button}", lambda: dialog_window(s), timeout=20)
+    s.type_text(name)
+    s.keys("Return")
+    return wait_for("a message box after the dialog",
+                    lambda: [w for w in s.program_windows() if w not in (s.window, dialog)], timeout=20)[0]
+
+
+def journey_sammlung(s, data_dir):
+    """The player's flow, then "Laden" of a puzzle collection (one puzzle a line, as
+    bench/data/general.txt) and of a text without numbers. Needs the reading of
+    collections, which is built on another branch: until it is merged this journey fails
+    and CTest keeps it disabled (tests/e2e/CMakeLists.txt)."""
+    journey_spieler(s, data_dir)
+    collection = os.path.join(s.app_dir, "general.txt")
+    shutil.copyfile(os.path.join(data_dir, "general.txt"), collection)
+    with open(collection, encoding="ascii") as f:
+        puzzles = [line.strip() for line in f if line.strip()]
+
+    # A collection loads its first puzzle, says which of how many, and asks nothing.
+    use_file_dialog(s, "Laden", "general.txt")
+    first = puzzles[0]
+    wait_for("the collection's first puzzle",
+             lambda: s.given_cells() == {i for i, ch in enumerate(first) if ch not in ".0"}, timeout=20)
+    wait_for("the note on the collection",
+             lambda: re.search(rf"\b1 von {len(puzzles)}\b", s.title()) and s.title().endswith(NOTE_END), timeout=10)
+    check(s.program_windows() == [s.window], f"a window besides the main one: {s.program_windows()}")
+    before = export_page(s)
+    check_page_puzzle(before, first, "the collection's first puzzle")
+    givens = s.given_cells()
+
+    # A text without any number is refused with a message, and both grids stay as they were.
+    notes = os.path.join(s.app_dir, "notizen.txt")
+    with open(notes, "w", encoding="utf-8") as f:
+        f.write("Einkaufsliste\nBrot\nMilch\n\nAnrufen: Oma\n")
+    box = dialog_to_message(s, "Laden", "notizen.txt")
+    check(s.xdotool("getwindowname", box, check_rc=False).strip(), "the message box has no title")
+    s.keys("Return")
+    wait_for("the message box to close", lambda: s.program_windows() == [s.window], timeout=20)
+    check(s.given_cells() == givens, "the givens changed after the refused file")
+    after = export_page(s)
+    check(after.digits == before.digits and after.bold == before.bold,
+          f"the board changed after the refused file: {after.grid()} (bold {sorted(after.givens())})")
+
+
 JOURNEYS = {
     "eingabe": journey_eingabe,
     "ausschluss": journey_ausschluss,
@@ -486,6 +612,8 @@ JOURNEYS = {
     "schliessen-probieren": lambda s, data_dir: journey_schliessen(s, data_dir, "Probieren"),
     "speicher": journey_speicher,
     "tastatur": journey_tastatur,
+    "spieler": journey_spieler,
+    "sammlung": journey_sammlung,
 }
 
 
@@ -501,7 +629,8 @@ def main():
     passed = failed = 0
     for name in args.journeys:
         long_run = name in ("abbrechen", "schliessen", "schliessen-probieren", "speicher", "tastatur")
-        session = Session(args.step_program if long_run else args.program)
+        session = Session(args.step_program if long_run else args.program,
+                          locale="C" if name in ("spieler", "sammlung") else None)
         ok = run_journey(session, name, lambda s: JOURNEYS[name](s, args.data), args.keep)
         passed, failed = passed + ok, failed + (not ok)
     print(f"{passed} passed, {failed} failed")

@@ -19,13 +19,25 @@ CELL = re.compile(r"^(Links|Rechts), Zeile ([1-9]), Spalte ([1-9])$")
 LIGHT = re.compile(r"^(Zeile|Spalte|Block) ([1-9])$")
 LIGHT_KINDS = {"Zeile": "row", "Spalte": "column", "Block": "block"}  # as harness.light_points names them
 WORDS = {GREEN: "vollständig", YELLOW: "unvollständig", RED: "doppelte Ziffer"}
+_FINAL = "lässt sich nicht rückgängig machen."
 HINTS = {
-    "Pfeil nach rechts": "Linkes Gitter ins rechte kopieren; seine Ziffern werden Vorgaben",
-    "Pfeil nach links": "Rätsel aus dem rechten Gitter ins linke kopieren",
-    "Test": "Ein festes Testrätsel laden",
-    "Drehen": "Linkes Gitter an der Diagonale gespiegelt ins rechte schreiben",
-    "Leeren": "Beide Gitter leeren",
-    "Ausgabe": "Linkes Gitter als HTML-Seite speichern und im Browser zeigen",
+    "Pfeil nach rechts": "Linkes Gitter ins rechte kopieren; seine Ziffern werden Vorgaben. "
+                         "Überschreibt das rechte Gitter und " + _FINAL,
+    "Pfeil nach links": "Rätsel aus dem rechten Gitter ins linke kopieren. Überschreibt das linke Gitter und " + _FINAL,
+    "Test": "Ein festes Testrätsel in beide Gitter laden. Überschreibt beide Gitter und " + _FINAL,
+    "Erstellen": "Ein neues Rätsel der gewählten Stufe in beide Gitter schreiben. "
+                 "Überschreibt beide Gitter und " + _FINAL,
+    "Probieren": "Rätsel durch Probieren lösen: füllt die Zellen links, die rechts leer sind. "
+                 "Überschreibt dort getippte Ziffern und " + _FINAL,
+    "Ausschluß": "Rätsel durch Ausschließen von Kandidaten lösen: füllt die Zellen links, die rechts leer sind. "
+                 "Überschreibt dort getippte Ziffern und " + _FINAL,
+    "Speichern": "Nur das rechte Gitter als Rätsel in eine Datei speichern. "
+                 "Ändert kein Gitter. Getippte Ziffern vorher mit --> nach rechts kopieren.",
+    "Laden": "Ein Rätsel aus einer Datei in beide Gitter laden. Überschreibt beide Gitter und " + _FINAL,
+    "Drehen": "Linkes Gitter an der Diagonale gespiegelt ins rechte schreiben. "
+              "Überschreibt das rechte Gitter und " + _FINAL,
+    "Leeren": "Beide Gitter leeren. Lässt sich nicht rückgängig machen.",
+    "Ausgabe": "Linkes Gitter als HTML-Seite speichern und im Browser zeigen. Ändert kein Gitter.",
 }
 
 

@@ -34,6 +34,7 @@ TEST(HtmlAusgabe, ZweiteAusgabeErsetztDieErste) {
     EXPECT_EQ(Zeilen(DateiLesen(pfad)).size(), static_cast<size_t>(kSeitenzeilen));
 
     EXPECT_EQ(f.plattform.geoeffneteDokumente, (std::vector<std::string>{pfad, pfad}));
+    EXPECT_EQ(f.plattform.hinweise, std::vector<std::string>(2, "Ausgegeben: " + pfad));  // the full path
     EXPECT_TRUE(f.plattform.meldungen.empty());
     EXPECT_EQ(ordner.Inhalt(), std::vector<std::string>{"sudoku.htm"});  // no temporary file left
 }
@@ -61,6 +62,7 @@ TEST(HtmlAusgabe, KeinOrdnerNimmtDieSeiteWirdGemeldet) {
                           "/sudoku.htm\" kann nicht geschrieben werden.\n"
                           "Ein Teil des Pfades ist kein Ordner");
     EXPECT_TRUE(f.plattform.geoeffneteDokumente.empty());
+    EXPECT_TRUE(f.plattform.hinweise.empty());
     EXPECT_EQ(f.form.Stand(), stand);  // the window is unchanged
     EXPECT_EQ(ordner.Inhalt(), std::vector<std::string>{"datei"});
 }

@@ -9,7 +9,7 @@
 // - Abgelehnt: one error box in the one message form, and nothing changed.
 // "Speichern" then says "Gespeichert: <name>" exactly when it wrote. "Ausgabe" writes
 // sudoku.htm into the program folder when it can, and otherwise into the user's data
-// folder, opening the page from where it went.
+// folder, says "Ausgegeben: <full path>" and opens the page from where it went.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -327,10 +327,10 @@ void Dateisituationen::Pruefen(const Situation& s, int nummer) {
             EXPECT_EQ(Inhalt(pfad), alterInhalt);
             EXPECT_EQ(Status(pfad).st_ino, vorher.st_ino);
         }
-        if (ausgabe) {  // the page goes to the user's data folder instead, without a word
+        if (ausgabe) {  // the page goes to the user's data folder instead, and the note says so
             fs::path ersatz = datenordner / "sudoku.htm";
             EXPECT_EQ(Inhalt(ersatz), seite);
-            EXPECT_EQ(bericht, Zeile('O', ersatz.string()));
+            EXPECT_EQ(bericht, Zeile('H', "Ausgegeben: " + ersatz.string()) + Zeile('O', ersatz.string()));
         } else {
             EXPECT_EQ(bericht, Zeile('M', "Sudoku|" + Dateimeldung("gespeichert", pfad.string(), s.grund)));
         }
@@ -343,7 +343,7 @@ void Dateisituationen::Pruefen(const Situation& s, int nummer) {
         if (s.ausgang == Ausgang::Atomar && vorher.st_ino != 0) {
             EXPECT_NE(inode, vorher.st_ino) << "not atomic";
         }
-        EXPECT_EQ(bericht, ausgabe ? Zeile('O', pfad.string())
+        EXPECT_EQ(bericht, ausgabe ? Zeile('H', "Ausgegeben: " + pfad.string()) + Zeile('O', pfad.string())
                                    : Zeile('H', "Gespeichert: " + pfad.filename().string()));
         EXPECT_FALSE(fs::exists(datenordner));
     }

@@ -136,6 +136,7 @@ TEST_F(Puzzledatei, LadenSetztRechtsUndKopiertNachLinks) {
         EXPECT_EQ(f.form.EinFarbe(i), gegeben ? kGegeben : kFensterHintergrund) << i;
     }
     EXPECT_TRUE(f.plattform.meldungen.empty());
+    EXPECT_EQ(f.plattform.hinweise, std::vector<std::string>{"Geladen: p.sud"});
 }
 
 TEST_F(Puzzledatei, SpeichernUndLadenBehaltenDieWerte) {
@@ -215,6 +216,7 @@ TEST_F(Puzzledatei, NichtLadbaresWirdGemeldetUndAendertNichts) {
                   Dateimeldung("geladen", (ordner / fall.name).string(), fall.grund));
         EXPECT_TRUE(Abbild(f.form) == vorher) << fall.name;
     }
+    EXPECT_TRUE(f.plattform.hinweise.empty());  // no file was loaded
     EXPECT_EQ(Inhalt(ordner / "kurz.sud"), " 1 \r\n 2 \r\n 3 \r\n");
 }
 

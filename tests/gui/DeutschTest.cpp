@@ -1,18 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts are German although the tests run in an English locale (see
-// CMakeLists.txt): the open and save dialogs with their labels and buttons, the
-// question before overwriting a file, and the context menu of a cell.
+// CMakeLists.txt): the open and save dialogs with their labels, buttons and file
+// list, the question before overwriting a file, and the context menu of a cell.
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
 #include <memory>
+#include <vector>
 
 #include "QtDateiDialog.h"
 #include "QtFenster.h"
@@ -80,6 +84,51 @@ TEST(Deutsch, SpeichernFragtAufDeutschVorDemUeberschreiben) {
     EXPECT_TRUE(frage.contains("existiert bereits")) << frage.toStdString();
     frageKnoepfe.sort();
     EXPECT_EQ(frageKnoepfe, QStringList({"Ja", "Nein"}));
+}
+
+// The file list writes size and time in German although the system's locale is
+// English, and every column shows its text whole, the time too without scrolling.
+TEST(Deutsch, DateilisteZeigtGroesseUndZeitDeutschUndUngekuerzt) {
+    QTemporaryDir ordner;
+    QFile datei(ordner.filePath("raetsel1.sud"));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(QByteArray(" 0 \r\n").repeated(81));
+    datei.close();  // after the last write, which would set the time anew
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(
+        datei.setFileTime(QDateTime(QDate(2023, 12, 13), QTime(14, 2)), QFileDevice::FileModificationTime));
+    datei.close();
+    QStringList texte;
+    std::vector<int> platz, noetig;
+    int rechterRand = 0, sichtbar = 0;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* liste = dialog->findChild<QTreeView*>("treeView");
+        ASSERT_NE(liste, nullptr);
+        const QAbstractItemModel* modell = liste->model();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return modell->rowCount(liste->rootIndex()) == 1; }, 5000));
+        QApplication::processEvents();
+        const QFontMetrics masse(liste->font());
+        const int rand = 2 * (liste->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, liste) + 1);
+        for (int spalte = 0; spalte < 4; ++spalte) {
+            const QString text = modell->index(0, spalte, liste->rootIndex()).data().toString();
+            texte << text;
+            platz.push_back(liste->header()->sectionSize(spalte));
+            noetig.push_back(masse.horizontalAdvance(text) + rand);
+        }
+        rechterRand = liste->header()->sectionViewportPosition(3) + liste->header()->sectionSize(3);
+        sichtbar = liste->viewport()->width();
+        dialog->reject();
+    });
+    QtDateiDialogZeigen(nullptr, Auftrag(ordner, false));
+    ASSERT_EQ(texte.size(), 4);
+    EXPECT_EQ(texte[0].toStdString(), "raetsel1.sud");
+    EXPECT_EQ(texte[1].toStdString(), "405 Bytes");
+    EXPECT_EQ(texte[3].toStdString(), "13.12.23 14:02");
+    for (int spalte = 0; spalte < 4; ++spalte)
+        EXPECT_GE(platz[spalte], noetig[spalte]) << texte[spalte].toStdString();
+    EXPECT_LE(rechterRand, sichtbar);
 }
 
 TEST_F(QtFenster, KontextmenueEinerZelleIstDeutsch) {

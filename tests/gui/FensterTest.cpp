@@ -86,9 +86,10 @@ struct Eingabe {
     int16_t wert;
 };
 
+// "12" typed key by key is a 2: the second digit replaces the first (Zellentasten.h).
 TEST_F(QtFenster, TippenLaeuftDurchDenEingabetest) {
     const Eingabe faelle[] = {
-        {"7", "7", 7},     {"12", "", 0},     {"9.2", "", 0}, {"9.0", "9.0", 9},
+        {"7", "7", 7},     {"12", "2", 2},    {"9.2", "", 0}, {"9.0", "9.0", 9},
         {"2.5", "2.5", 2}, {"abc", "abc", 0}, {"0", "0", 0},  {"3.5", "3.5", 4},
     };
     for (const Eingabe& f : faelle) {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt platform inside a running reaction: events are handled once per slice,
 // the window shows a solver's partial grid, "Abbrechen" and closing the window
-// reach a running loop; message boxes and folders as the program sees them.
+// reach a running loop; message boxes and folders as the program sees them; notes
+// in the window title and the busy pointer while a viewer starts.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "Ereignistabelle.h"
 #include "QtFenster.h"
 
 namespace {
@@ -135,20 +137,64 @@ TEST_F(QtFenster, OrdnerUndFensterhandle) {
     EXPECT_GE(jetzt, 0);
     EXPECT_LT(jetzt, 86400);
 }
-// A note stands in the window title, then the title comes back; a second note
-// replaces the first, and the title still comes back to the window's own, not to the
-// first note. lblZeit keeps its text throughout.
-TEST_F(QtFenster, HinweisStehtKurzImFenstertitel) {
+// A note stands in front of the window's name until the board changes, whatever time
+// passes; a second note replaces the first. lblZeit keeps its text throughout.
+TEST_F(QtFenster, HinweisBleibtBisSichDasBrettAendert) {
+    EreignistabelleVerdrahten(form);
+    const QString name = QStringLiteral("Sudoku");
+    EXPECT_EQ(fenster.windowTitle(), name);
     form.lblZeitSetzen("Lösung nach: 00:00:01");
     fenster.Spiegeln();
-    plattform.HinweisDauerSetzen(100);
     plattform.Hinweis("Gespeichert: erstes.sud");
-    EXPECT_EQ(fenster.windowTitle(), QStringLiteral("Gespeichert: erstes.sud"));
+    EXPECT_EQ(fenster.windowTitle(), QStringLiteral("Gespeichert: erstes.sud – Sudoku"));
     plattform.Hinweis("Gespeichert: Rätsel.sud");
-    EXPECT_EQ(fenster.windowTitle(), QString::fromUtf8("Gespeichert: Rätsel.sud"));
-    EXPECT_EQ(fenster.lblZeit()->text(), QString::fromUtf8("Lösung nach: 00:00:01"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return fenster.windowTitle() == QStringLiteral("Sudoku"); }, 5000))
-        << fenster.windowTitle().toStdString();
-    EXPECT_EQ(fenster.lblZeit()->text(), QString::fromUtf8("Lösung nach: 00:00:01"));
+    const QString zweiter = QString::fromUtf8("Gespeichert: Rätsel.sud – Sudoku");
+    EXPECT_EQ(fenster.windowTitle(), zweiter);
+    form.lblZeitSetzen("");  // a change beside the board leaves the note
+    fenster.Spiegeln();
+    QTest::qWait(50);
+    EXPECT_EQ(fenster.windowTitle(), zweiter);
+
+    // A key typed into either grid ends it.
+    for (QLineEdit* zelle : {fenster.EinSudoku(3), fenster.AusSudoku(3)}) {
+        plattform.Hinweis("Ausgegeben: /tmp/sudoku.htm");
+        EXPECT_EQ(fenster.windowTitle(), QStringLiteral("Ausgegeben: /tmp/sudoku.htm – Sudoku"));
+        QTest::keyClicks(zelle, "7");
+        EXPECT_EQ(fenster.windowTitle(), name) << zelle->accessibleName().toStdString();
+    }
+
+    // A note given after the command changed the board stays; the next command's change ends it.
+    form.ReaktionSetzen(Knopf::cmdLaden, [](frmSudoku& f) {
+        f.AusTextSetzen(0, "5");
+        f.plattform().Hinweis("Geladen: raetsel.sud");
+    });
+    QTest::mouseClick(fenster.Schaltflaeche(Knopf::cmdLaden), Qt::LeftButton);
+    EXPECT_EQ(fenster.windowTitle(), QStringLiteral("Geladen: raetsel.sud – Sudoku"));
+    QTest::mouseClick(fenster.Schaltflaeche(Knopf::cmdLeer), Qt::LeftButton);
+    EXPECT_EQ(fenster.windowTitle(), name);
 }
+
+// While a viewer starts, the pointer is busy: until the time is up, or until the
+// program loses the focus (to the viewer's window). A second start waits anew and
+// does not stack a second pointer, which one end would not take away.
+TEST_F(QtFenster, ZeigerArbeitetWaehrendDerBetrachterStartet) {
+    auto frei = [] { return QGuiApplication::overrideCursor() == nullptr; };
+    ASSERT_TRUE(frei());
+    plattform.StartDauerSetzen(20);
+    plattform.StartZeigen();
+    ASSERT_FALSE(frei());
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+    plattform.StartZeigen();
+    EXPECT_TRUE(QTest::qWaitFor(frei, 5000));
+    EXPECT_FALSE(plattform.StartZeigt());
+
+    plattform.StartDauerSetzen(60'000);
+    plattform.StartZeigen();
+    ASSERT_FALSE(frei());
+    // What Qt says when the viewer's window takes the focus (the offscreen platform has no other window).
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+    EXPECT_TRUE(frei());
+    EXPECT_FALSE(plattform.StartZeigt());
+}
+
 }  // namespace

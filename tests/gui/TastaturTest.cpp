@@ -3,11 +3,15 @@
 // text, so typing replaces it; the arrow keys move between the cells of a grid;
 // Enter presses a focused button; Esc presses "Abbrechen" while it shows; and
 // the focus goes back where it was when "Abbrechen" hides itself.
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
+#include <string>
+#include <utility>
 
 #include "Ereignistabelle.h"
 #include "QtFenster.h"
@@ -44,15 +48,35 @@ TEST_F(Tastatur, KlickInEineZelleMarkiertIhrenText) {
     EXPECT_EQ(form.TabReihe()[TabIndex(5, 5)], 7);  // the check ran on the replaced text
 }
 
-TEST_F(Tastatur, EinZweiterKlickSetztDenCursor) {
-    QLineEdit* feld = Zelle(false, 10);
-    form.AusTextSetzen(10, "123");
+// A click into the cell that has the focus selects its text too, so the digit typed
+// after it replaces the one typed before; a drag still selects part of a text.
+TEST_F(Tastatur, EinZweiterKlickMarkiertDenTextAuch) {
+    for (bool links : {true, false}) {
+        QLineEdit* feld = Zelle(links, 10);
+        QTest::mouseClick(feld, Qt::LeftButton, {}, QPoint(feld->width() / 2, feld->height() / 2));
+        ASSERT_EQ(Fokus(), feld);
+        QTest::keyClicks(feld, "5");
+        ASSERT_FALSE(feld->hasSelectedText());
+        for (int x : {feld->width() - 2, 1}) {  // behind the digit and in front of it
+            QTest::mouseClick(feld, Qt::LeftButton, {}, QPoint(x, feld->height() / 2));
+            EXPECT_EQ(feld->selectedText(), "5") << links << " x " << x;
+        }
+        QTest::keyClicks(feld, "4");
+        EXPECT_EQ(links ? form.EinText(10) : form.AusText(10), "4") << links;
+    }
+
+    QLineEdit* feld = Zelle(false, 11);
+    form.AusTextSetzen(11, "123456789");
     fenster.Spiegeln();
-    QTest::mouseClick(feld, Qt::LeftButton, {}, QPoint(feld->width() - 2, feld->height() / 2));
-    ASSERT_TRUE(feld->hasSelectedText());
-    QTest::mouseClick(feld, Qt::LeftButton, {}, QPoint(1, feld->height() / 2));
-    EXPECT_FALSE(feld->hasSelectedText());  // a cell that has the focus keeps Qt's click
-    EXPECT_EQ(feld->cursorPosition(), 0);
+    feld->setFocus();
+    const QPoint von(1, feld->height() / 2), bis = von + QPoint(QApplication::startDragDistance() + 1, 0);
+    QTest::mousePress(feld, Qt::LeftButton, {}, von);
+    QMouseEvent ziehen(QEvent::MouseMove, bis, feld->mapToGlobal(bis), Qt::NoButton, Qt::LeftButton,
+                       Qt::NoModifier);
+    QApplication::sendEvent(feld, &ziehen);
+    QTest::mouseRelease(feld, Qt::LeftButton, {}, bis);
+    EXPECT_FALSE(feld->selectedText().isEmpty());  // Qt's own drag selection, left alone
+    EXPECT_LT(feld->selectedText().size(), 9);
 }
 
 TEST_F(Tastatur, TabUndPfeilMarkierenDenText) {
@@ -118,37 +142,103 @@ TEST_F(Tastatur, PfeileGehenZurNachbarzelleImSelbenGitter) {
     }
 }
 
-// Left and Right leave a cell only from the edge of its text; inside, they move the cursor.
-TEST_F(Tastatur, LinksUndRechtsVerlassenDieZelleNurAmRand) {
+// Left and Right leave a cell wherever the cursor stands, as Up and Down do, so typing
+// after an arrow goes into the neighbour; at the grid's edge the cell selects its text.
+TEST_F(Tastatur, LinksUndRechtsGehenImmerZurNachbarzelle) {
+    for (bool links : {true, false}) {
+        const char* seite = links ? "links" : "rechts";
+        auto text = [&](int i) { return links ? form.EinText(i) : form.AusText(i); };
+        QTest::mouseClick(Zelle(links, 40), Qt::LeftButton);
+        QTest::keyClicks(Fokus(), "5");  // the cursor now stands behind the 5
+        QTest::keyClick(Fokus(), Qt::Key_Left);
+        ASSERT_EQ(Fokus(), Zelle(links, 39)) << seite;
+        QTest::keyClicks(Fokus(), "4");
+        QTest::keyClick(Fokus(), Qt::Key_Right);
+        ASSERT_EQ(Fokus(), Zelle(links, 40)) << seite;
+        QTest::keyClicks(Fokus(), "6");
+        EXPECT_EQ(text(39), "4") << seite;
+        EXPECT_EQ(text(40), "6") << seite;
+
+        // At the left edge the cell stays and selects its text: the next digit replaces.
+        QTest::mouseClick(Zelle(links, 36), Qt::LeftButton);
+        QTest::keyClicks(Fokus(), "5");
+        QTest::keyClick(Fokus(), Qt::Key_Left);
+        EXPECT_EQ(Fokus(), Zelle(links, 36)) << seite;
+        EXPECT_EQ(Zelle(links, 36)->selectedText(), "5") << seite;
+        QTest::keyClicks(Fokus(), "3");
+        EXPECT_EQ(text(36), "3") << seite;
+    }
+
+    // Inside a longer text the arrows leave the cell all the same; the text stays.
     form.AusTextSetzen(41, "abc");
     fenster.Spiegeln();
     QLineEdit* feld = Zelle(false, 41);
-    feld->setFocus();
-    ASSERT_EQ(feld->selectedText(), "abc");
-    QTest::keyClick(feld, Qt::Key_Home);
-    QTest::keyClick(feld, Qt::Key_Right);
-    EXPECT_EQ(feld->cursorPosition(), 1);
-    QTest::keyClick(feld, Qt::Key_Left);
-    EXPECT_EQ(Fokus(), feld);
-    EXPECT_EQ(feld->cursorPosition(), 0);
-    QTest::keyClick(feld, Qt::Key_Left);
-    EXPECT_EQ(Fokus(), Zelle(false, 40));
-
-    feld->setFocus();
-    QTest::keyClick(feld, Qt::Key_End);
-    QTest::keyClick(feld, Qt::Key_Left, Qt::ShiftModifier);  // selects "c"
-    QTest::keyClick(feld, Qt::Key_Right);                    // drops the selection, stays
-    EXPECT_EQ(Fokus(), feld);
-    EXPECT_EQ(feld->cursorPosition(), 3);
-    QTest::keyClick(feld, Qt::Key_Right);
-    EXPECT_EQ(Fokus(), Zelle(false, 42));
+    for (auto [taste, nach] : {std::pair{Qt::Key_Left, 40}, std::pair{Qt::Key_Right, 42}}) {
+        feld->setFocus();
+        feld->setCursorPosition(1);
+        QTest::keyClick(feld, taste);
+        EXPECT_EQ(Fokus(), Zelle(false, nach));
+        EXPECT_EQ(form.AusText(41), "abc");
+    }
 
     // Shift with an arrow selects, as always; it never leaves the cell.
     feld->setFocus();
     QTest::keyClick(feld, Qt::Key_Home);
+    QTest::keyClick(feld, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(feld->selectedText(), "a");
     QTest::keyClick(feld, Qt::Key_Left, Qt::ShiftModifier);
     QTest::keyClick(feld, Qt::Key_Up, Qt::ShiftModifier);
     EXPECT_EQ(Fokus(), feld);
+}
+
+// A digit typed into a cell that holds one digit (blanks aside) replaces it, wherever
+// the cursor stands; anything else is typed as in any text box.
+struct Tippfall {
+    bool links;
+    const char* vorher;
+    bool cursorVorne;  // Home before typing; otherwise End
+    const char* getippt;
+    const char* nachher;
+};
+
+TEST_F(Tastatur, EineZifferErsetztDieEinzigeZifferDerZelle) {
+    const Tippfall faelle[] = {
+        {true, "5", false, "4", "4"},     {true, "5", true, "4", "4"},
+        {true, " 5 ", false, "7", "7"},   {true, "0", false, "6", "6"},
+        {true, "", false, "12", "2"},     {true, "2", false, ".5", "2.5"},
+        {true, "-", false, "3", "-3"},    {true, "9.", false, "2", ""},  // 9.2 is above 9: removed
+        {true, "5", false, "x", "5x"},    {false, "5", false, "4", "4"},
+        {false, "12", false, "3", "123"},  // the right grid keeps any text; only one digit is replaced
+    };
+    for (const Tippfall& f : faelle) {
+        const int i = 20;
+        if (f.links)
+            form.EinTextSetzen(i, f.vorher);
+        else
+            form.AusTextSetzen(i, f.vorher);
+        fenster.Spiegeln();
+        QLineEdit* feld = Zelle(f.links, i);
+        feld->setFocus();
+        QTest::keyClick(feld, f.cursorVorne ? Qt::Key_Home : Qt::Key_End);
+        QTest::keyClicks(feld, f.getippt);
+        const std::string wo =
+            std::string(f.links ? "links " : "rechts ") + "\"" + f.vorher + "\" + " + f.getippt;
+        EXPECT_EQ(feld->text(), f.nachher) << wo;
+        EXPECT_EQ(f.links ? form.EinText(i) : form.AusText(i), f.nachher) << wo;
+    }
+}
+
+// The value rule still holds for every text that is not typed key by key: "12" pasted is removed.
+TEST_F(Tastatur, EingefuegteZahlUeber9VerschwindetWeiterhin) {
+    QLineEdit* feld = Zelle(true, 30);
+    QApplication::clipboard()->setText(QStringLiteral("12"));
+    feld->setFocus();
+    QTest::keyClick(feld, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(feld->text(), "");
+    EXPECT_EQ(form.EinText(30), "");
+    QApplication::clipboard()->setText(QStringLiteral("8"));
+    QTest::keyClick(feld, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form.EinText(30), "8");
 }
 
 TEST_F(Tastatur, EnterDruecktDenKnopfMitDemFokus) {

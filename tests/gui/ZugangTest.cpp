@@ -194,29 +194,61 @@ TEST_F(Zugang, AbgehakteKontrolleHaeltAuchDieWorteStill) {
     EXPECT_EQ(WorteFuer(Ample(0)), "doppelte Ziffer");
 }
 
+// Every button says what it does to which grid and whether that can be undone: two
+// sentences, on two lines in the tooltip and one after the other in the description.
 TEST_F(Zugang, KnoepfeErklaerenSich) {
     struct Fall {
         Knopf knopf;
         const char* name;
-        const char* hinweis;
+        const char* was;
+        const char* folge;
     };
+    const char* endgueltig = "lässt sich nicht rückgängig machen.";
     const Fall faelle[] = {
         {Knopf::cmdEinAus, "Pfeil nach rechts",
-         "Linkes Gitter ins rechte kopieren; seine Ziffern werden Vorgaben"},
-        {Knopf::cmdAusEin, "Pfeil nach links", "Rätsel aus dem rechten Gitter ins linke kopieren"},
-        {Knopf::cmdTestdaten, "Test", "Ein festes Testrätsel laden"},
-        {Knopf::Command1, "Drehen", "Linkes Gitter an der Diagonale gespiegelt ins rechte schreiben"},
-        {Knopf::cmdLeer, "Leeren", "Beide Gitter leeren"},
-        {Knopf::cmdAusgabe, "Ausgabe", "Linkes Gitter als HTML-Seite speichern und im Browser zeigen"},
+         "Linkes Gitter ins rechte kopieren; seine Ziffern werden Vorgaben.",
+         "Überschreibt das rechte Gitter und "},
+        {Knopf::cmdAusEin, "Pfeil nach links", "Rätsel aus dem rechten Gitter ins linke kopieren.",
+         "Überschreibt das linke Gitter und "},
+        {Knopf::cmdTestdaten, "Test", "Ein festes Testrätsel in beide Gitter laden.",
+         "Überschreibt beide Gitter und "},
+        {Knopf::cmdErstellen, "Erstellen", "Ein neues Rätsel der gewählten Stufe in beide Gitter schreiben.",
+         "Überschreibt beide Gitter und "},
+        {Knopf::Command6, "Probieren",
+         "Rätsel durch Probieren lösen: füllt die Zellen links, die rechts leer sind.",
+         "Überschreibt dort getippte Ziffern und "},
+        {Knopf::Command2, "Ausschluß",
+         "Rätsel durch Ausschließen von Kandidaten lösen: füllt die Zellen links, die rechts leer sind.",
+         "Überschreibt dort getippte Ziffern und "},
+        {Knopf::cmdAbbruch, "Abbrechen", "Laufendes Lösen oder Erstellen anhalten (Esc).",
+         "Das linke Gitter behält, was bis dahin eingetragen ist."},
+        {Knopf::cmdSpeichern, "Speichern", "Nur das rechte Gitter als Rätsel in eine Datei speichern.",
+         "Ändert kein Gitter. Getippte Ziffern vorher mit --> nach rechts kopieren."},
+        {Knopf::cmdLaden, "Laden", "Ein Rätsel aus einer Datei in beide Gitter laden.",
+         "Überschreibt beide Gitter und "},
+        {Knopf::cmdAusgabe, "Ausgabe", "Linkes Gitter als HTML-Seite speichern und im Browser zeigen.",
+         "Ändert kein Gitter."},
+        {Knopf::cmdLeer, "Leeren", "Beide Gitter leeren.", "Lässt sich nicht rückgängig machen."},
+        {Knopf::Command1, "Drehen", "Linkes Gitter an der Diagonale gespiegelt ins rechte schreiben.",
+         "Überschreibt das rechte Gitter und "},
     };
+    std::set<Knopf> erklaert;
     for (const Fall& f : faelle) {
+        QString folge = QString::fromUtf8(f.folge);
+        if (folge.endsWith(u' ')) folge += QString::fromUtf8(endgueltig);
+        const QString was = QString::fromUtf8(f.was);
         QPushButton* knopf = fenster.Schaltflaeche(f.knopf);
         QAccessibleInterface* schnittstelle = Von(knopf);
         EXPECT_EQ(schnittstelle->role(), QAccessible::PushButton);
         EXPECT_EQ(schnittstelle->text(QAccessible::Name), QString::fromUtf8(f.name));
-        EXPECT_EQ(schnittstelle->text(QAccessible::Description), QString::fromUtf8(f.hinweis));
-        EXPECT_EQ(TooltipBei(knopf->geometry().center()), QString::fromUtf8(f.hinweis)) << f.name;
+        EXPECT_EQ(schnittstelle->text(QAccessible::Description), was + u' ' + folge) << f.name;
+        EXPECT_EQ(knopf->toolTip(), was + u'\n' + folge) << f.name;
+        if (knopf->isVisible()) EXPECT_EQ(TooltipBei(knopf->geometry().center()), knopf->toolTip()) << f.name;
+        erklaert.insert(f.knopf);
     }
+    // Only the invisible "test" is left without a hint.
+    for (int k = 0; k < kAnzahlKnoepfe; ++k)
+        if (!erklaert.count(Knopf(k))) EXPECT_EQ(Knopf(k), Knopf::Command3);
     // The captions themselves stay as they are.
     EXPECT_EQ(fenster.Schaltflaeche(Knopf::cmdEinAus)->text(), "-->");
     EXPECT_EQ(fenster.Schaltflaeche(Knopf::cmdAusEin)->text(), "<--");
