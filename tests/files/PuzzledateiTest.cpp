@@ -184,6 +184,57 @@ TEST_F(Puzzledatei, AbbrechenAendertNichts) {
     EXPECT_TRUE(fs::is_empty(ordner));
 }
 
+// A puzzle collection (one puzzle of 81 characters a line) loads its first puzzle and
+// says in a passing note which of how many it was.
+TEST_F(Puzzledatei, SammlungLaedtDasErsteRaetselUndSagtEs) {
+    const std::string erstes =
+        "1.......4.2..4..7...3...6.....4.8....6..5..2....1.6.....2...7...1..7..8.6.......9";
+    std::string zweites(erstes.rbegin(), erstes.rend());
+    Schreiben(ordner / "sammlung.txt", erstes + "\r\n" + zweites + "\r\n" + zweites + "\r\n");
+    LinksSchreiben(f.form, std::string(81, '9'));
+    Laden(ordner / "sammlung.txt");
+    EXPECT_TRUE(f.plattform.meldungen.empty());
+    EXPECT_EQ(f.plattform.hinweise, std::vector<std::string>{"Rätsel 1 von 3 geladen: sammlung.txt"});
+    EXPECT_EQ(LinksLesen(f.form), erstes);
+    for (int i = 0; i < 81; ++i) {
+        EXPECT_EQ(f.form.AusText(i), erstes[i] == '.' ? "" : erstes.substr(i, 1)) << i;
+        EXPECT_EQ(f.form.EinFarbe(i), erstes[i] == '.' ? kFensterHintergrund : kGegeben) << i;
+    }
+    EXPECT_EQ(SammlungsHinweis(51150, true, "gross.txt"), "Rätsel 1 von mindestens 51150 geladen: gross.txt");
+}
+
+// Text without a number at the start of any of its first 81 lines is refused, and
+// both grids stay as they were; 81 lines of "0" still empty both grids, silently.
+TEST_F(Puzzledatei, TextOhneZahlenWirdAbgelehntNullzeilenLeeren) {
+    std::string bashrc;
+    for (int k = 0; k < 30; ++k) bashrc += "# ~/.bashrc\n\nHISTSIZE=1000\nalias ll='ls -l'\n";
+    Schreiben(ordner / ".bashrc", bashrc);
+    std::string nullen;
+    for (int k = 0; k < 81; ++k) nullen += "0\r\n";
+    Schreiben(ordner / "nullen.sud", nullen);
+
+    cmdTestdaten_Click(f.form);
+    f.form.EinTextSetzen(1, "5");
+    Abbild vorher(f.form);
+    Laden(ordner / ".bashrc");
+    FehlerGemeldet(ordner / ".bashrc");
+    EXPECT_EQ(
+        f.plattform.meldungen.at(0).text,
+        Dateimeldung("geladen", (ordner / ".bashrc").string(),
+                     "Keine ihrer ersten 81 Zeilen beginnt mit einer Zahl; das ist keine Puzzledatei."));
+    EXPECT_TRUE(Abbild(f.form) == vorher);
+
+    f.plattform.meldungen.clear();
+    Laden(ordner / "nullen.sud");
+    EXPECT_TRUE(f.plattform.meldungen.empty());
+    EXPECT_TRUE(f.plattform.hinweise.empty());
+    for (int i = 0; i < 81; ++i) {
+        EXPECT_EQ(f.form.AusText(i), "") << i;
+        EXPECT_EQ(f.form.EinText(i), "") << i;
+        EXPECT_EQ(f.form.EinFarbe(i), kFensterHintergrund) << i;
+    }
+}
+
 // Files that cannot be loaded: one error box in the one message form (the reason
 // on its own line), both grids and the file as they were.
 TEST_F(Puzzledatei, NichtLadbaresWirdGemeldetUndAendertNichts) {

@@ -7,7 +7,6 @@
 #include <system_error>
 
 #include "Dateien.h"
-#include "Plattform.h"
 
 namespace {
 
@@ -73,9 +72,4 @@ std::string Dateimeldung(std::string_view taetigkeit, std::string_view pfad, std
     std::string text = "Die Datei \"";
     text.append(pfad).append("\" kann nicht ").append(taetigkeit).append(" werden.\n").append(grund);
     return text;
-}
-
-void DateifehlerMelden(Plattform& plattform, std::string_view taetigkeit, std::string_view pfad,
-                       std::string_view grund) {
-    plattform.Meldung(Dateimeldung(taetigkeit, pfad, grund), "Sudoku", MeldungsSymbol::Fehler);
 }

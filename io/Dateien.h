@@ -10,8 +10,6 @@
 #include <string>
 #include <string_view>
 
-class Plattform;
-
 // Writes `bytes` as the whole new content of the file at `pfad`, as editors do:
 // - through symbolic links to the file they name (the links stay links);
 // - atomically (a temporary file beside the target, then renamed over it) for a new
@@ -77,6 +75,3 @@ std::string Dateiname(std::string_view pfad);
 // the reason on a line of its own. `taetigkeit` completes "kann nicht ... werden"
 // ("gespeichert", "geladen", "geschrieben").
 std::string Dateimeldung(std::string_view taetigkeit, std::string_view pfad, std::string_view grund);
-// Shows that message in an error box titled "Sudoku".
-void DateifehlerMelden(Plattform& plattform, std::string_view taetigkeit, std::string_view pfad,
-                       std::string_view grund);
