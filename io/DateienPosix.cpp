@@ -1,63 +1,55 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The file module on Linux: POSIX calls, plus fallocate and the extended
-// attributes where Linux has them. Every system call on a file lives here. Writing first follows the symbolic
-// links at the end of the path, then either replaces the target by a finished temporary file or, where that
-// would change what the file is, overwrites it in place.
+// Writing and reading on Linux. A save first finds the place of its file (Pfadweg.h),
+// then looks at the file: what must be refused is refused before anything is made;
+// a new file, or one that a new file can wholly stand in for, is replaced by a finished
+// new file; anything else is overwritten in place once its space is certain.
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/xattr.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
+#include <cstdio>
 #include <string>
-#include <vector>
 
 #include "Dateien.h"
+#include "Dateirechte.h"
+#include "Pfadweg.h"
 
 namespace {
 
 using Grund = std::optional<std::string>;
 
-constexpr int kVerknuepfungenHoechstens = 40;  // as the kernel allows within one path
-
 Grund System(int fehlernummer) { return Fehlergrund(fehlernummer); }
 Grund Eigen(Dateifehler fehler) { return Fehlergrund(fehler); }
 
-std::string OrdnerVon(const std::string& pfad) {
-    size_t schnitt = pfad.find_last_of('/');
-    if (schnitt == std::string::npos) return ".";
-    return schnitt == 0 ? "/" : pfad.substr(0, schnitt);
+Grund ArtDerDatei(mode_t modus) {
+    if (S_ISDIR(modus)) return System(EISDIR);
+    if (S_ISFIFO(modus)) return Eigen(Dateifehler::Pipe);
+    if (S_ISSOCK(modus)) return Eigen(Dateifehler::Socket);
+    if (!S_ISREG(modus)) return Eigen(Dateifehler::Geraet);
+    return std::nullopt;
 }
 
-// The file a write to `pfad` must reach: the symbolic links at its end followed,
-// relative ones from the folder of their link. The file itself may not exist yet.
-Grund ZielFinden(std::string pfad, std::string& ziel) {
-    for (int n = 0; n <= kVerknuepfungenHoechstens; ++n) {
-        struct stat info {};
-        if (lstat(pfad.c_str(), &info) != 0) {
-            if (errno != ENOENT) return System(errno);
-            ziel = pfad;
-            return std::nullopt;
-        }
-        if (!S_ISLNK(info.st_mode)) {
-            ziel = pfad;
-            return std::nullopt;
-        }
-        std::string verweis(static_cast<size_t>(info.st_size > 0 ? info.st_size : PATH_MAX) + 1, '\0');
-        ssize_t laenge = readlink(pfad.c_str(), verweis.data(), verweis.size());
-        if (laenge < 0) return System(errno);
-        verweis.resize(static_cast<size_t>(laenge));
-        pfad = verweis.starts_with('/') ? verweis : OrdnerVon(pfad) + "/" + verweis;
-    }
-    return System(ELOOP);
+// chattr +i or +a, asked without opening (a folder may allow no reading).
+bool Gesperrt(int ordner, const char* name) {
+    struct statx info {};
+    int flags = AT_SYMLINK_NOFOLLOW | (*name ? 0 : AT_EMPTY_PATH);
+    if (statx(ordner, name, flags, STATX_BASIC_STATS, &info) != 0) return false;
+    return info.stx_attributes & (STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND);
+}
+
+bool EigenerEinhaengepunkt(int ordner, const std::string& name) {
+    struct statx info {};
+    if (statx(ordner, name.c_str(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS, &info) != 0) return false;
+    return info.stx_attributes & STATX_ATTR_MOUNT_ROOT;
 }
 
 // Writes all bytes from offset 0; a write that makes no progress stops short.
 Grund AllesSchreiben(int griff, std::string_view bytes) {
-    size_t fertig = 0;
-    while (fertig < bytes.size()) {
+    for (size_t fertig = 0; fertig < bytes.size();) {
         ssize_t n = pwrite(griff, bytes.data() + fertig, bytes.size() - fertig, static_cast<off_t>(fertig));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return System(errno);
@@ -67,110 +59,160 @@ Grund AllesSchreiben(int griff, std::string_view bytes) {
     return std::nullopt;
 }
 
-// Copies the extended attributes (the access control list among them); false when
-// one of them cannot be kept.
-bool AttributeKopieren(int von, int nach) {
-    ssize_t laenge = flistxattr(von, nullptr, 0);
-    if (laenge < 0) return errno == ENOTSUP;
-    std::vector<char> namen(static_cast<size_t>(laenge));
-    laenge = flistxattr(von, namen.data(), namen.size());
-    if (laenge < 0) return false;
-    std::vector<char> wert;
-    for (size_t pos = 0; pos < static_cast<size_t>(laenge);) {
-        const char* name = namen.data() + pos;
-        pos += std::char_traits<char>::length(name) + 1;
-        ssize_t groesse = fgetxattr(von, name, nullptr, 0);
-        if (groesse < 0) return false;
-        wert.resize(static_cast<size_t>(groesse));
-        groesse = fgetxattr(von, name, wert.data(), wert.size());
-        if (groesse < 0 || fsetxattr(nach, name, wert.data(), static_cast<size_t>(groesse), 0) != 0)
-            return false;
-    }
-    return true;
-}
-
-// Makes a rename in the folder durable; a folder that cannot be synced loses nothing
+// Makes a new name in the folder durable; a folder that cannot be synced loses nothing
 // that the rename did not already show.
-void OrdnerSichern(const std::string& ordner) {
-    int griff = open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+void OrdnerSichern(int ordner) {
+    int griff = openat(ordner, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (griff < 0) return;
     fsync(griff);
     close(griff);
 }
 
-// A new temporary file beside the target, named so that no two writes meet.
-int TemporaereDatei(const std::string& ordner, mode_t modus, std::string& name) {
-    static unsigned zaehler = 0;
-    for (int versuch = 0; versuch < 100; ++versuch) {
-        name = ordner + "/.sudoku-" + std::to_string(getpid()) + "-" + std::to_string(++zaehler) + ".tmp";
-        int griff = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, modus);
-        if (griff >= 0 || errno != EEXIST) return griff;
+// The new file of a save, in the target's folder. Where the file system can, it has no
+// name until it is complete (O_TMPFILE), so nothing is left behind whatever happens;
+// otherwise it has a name no other save uses, and that name goes when the object ends.
+class NeueDatei {
+   public:
+    explicit NeueDatei(int ordner) : ordner_(ordner) {}
+    ~NeueDatei() {
+        if (griff_ >= 0) close(griff_);
+        if (!name_.empty()) unlinkat(ordner_, name_.c_str(), 0);
     }
-    errno = EEXIST;
-    return -1;
+    NeueDatei(const NeueDatei&) = delete;
+    NeueDatei& operator=(const NeueDatei&) = delete;
+
+    // False with errno set. `benennbar`: a named file may be made (it can be removed again).
+    bool Anlegen(mode_t modus, bool benennbar) {
+        griff_ = openat(ordner_, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, modus);
+        if (griff_ >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) return griff_ >= 0;
+        if (!benennbar) {
+            errno = EPERM;
+            return false;
+        }
+        for (int versuch = 0; versuch < 100; ++versuch) {
+            std::string name = Temporaername();
+            griff_ = openat(ordner_, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modus);
+            if (griff_ >= 0) name_ = name;
+            if (griff_ >= 0 || errno != EEXIST) return griff_ >= 0;
+        }
+        errno = EEXIST;
+        return false;
+    }
+    int griff() const { return griff_; }
+
+    // Puts the finished file at `ziel`: in place of the old file with `ersetzen`, else
+    // only where no file stands. 0, or the error number.
+    int Einsetzen(const std::string& ziel, bool ersetzen) {
+        if (name_.empty()) {
+            if (!ersetzen) return Verlinken(ziel) ? 0 : errno;
+            std::string name = Temporaername();
+            if (!Verlinken(name)) return errno;
+            name_ = name;
+        }
+        int ergebnis =
+            renameat2(ordner_, name_.c_str(), ordner_, ziel.c_str(), ersetzen ? 0 : RENAME_NOREPLACE);
+        if (ergebnis != 0) return errno;
+        name_.clear();
+        return 0;
+    }
+
+   private:
+    std::string Temporaername() const {
+        static unsigned zaehler = 0;
+        return ".sudoku-" + std::to_string(getpid()) + "-" + std::to_string(++zaehler) + ".tmp";
+    }
+    // A name for the unnamed file: directly where the caller may (CAP_DAC_READ_SEARCH),
+    // else through its entry in /proc.
+    bool Verlinken(const std::string& name) {
+        if (linkat(griff_, "", ordner_, name.c_str(), AT_EMPTY_PATH) == 0) return true;
+        std::string eintrag = "/proc/self/fd/" + std::to_string(griff_);
+        return linkat(AT_FDCWD, eintrag.c_str(), ordner_, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+    }
+
+    int ordner_;
+    int griff_ = -1;
+    std::string name_;  // the file's name while it has one of its own
+};
+
+// A new file where none stands.
+Grund Neu(const Ort& ort, std::string_view bytes) {
+    NeueDatei neu(ort.ordner);
+    if (!neu.Anlegen(0666, !Gesperrt(ort.ordner, ""))) {
+        if (errno == EPERM && Gesperrt(ort.ordner, "")) return Eigen(Dateifehler::OrdnerGesperrt);
+        return errno == ENOENT ? Eigen(Dateifehler::OrdnerFehlt) : System(errno);
+    }
+    if (Grund fehler = AllesSchreiben(neu.griff(), bytes)) return fehler;
+    if (fsync(neu.griff()) != 0) return System(errno);
+    if (int fehler = neu.Einsetzen(ort.name, false)) return System(fehler);
+    OrdnerSichern(ort.ordner);
+    return std::nullopt;
 }
 
 enum class Weg { Erledigt, ImOrt };
 
-// The atomic way: the bytes go to a temporary file that takes over the old file's
-// owner, group, attributes and mode (`alt` is nullptr for a new file) and then
-// replaces the target in one rename. Whatever fails, the target stays as it was.
-// A temporary file that cannot be made, or cannot keep what the old file had, sends
-// an existing file the in-place way.
-Weg Ersetzen(const std::string& ziel, const struct stat* alt, int altGriff, std::string_view bytes,
-             Grund& fehler) {
-    std::string ordner = OrdnerVon(ziel);
-    std::string temp;
-    int griff = TemporaereDatei(ordner, alt ? 0600 : 0666, temp);
-    if (griff < 0) {
-        if (alt) return Weg::ImOrt;
-        fehler = errno == ENOENT ? Eigen(Dateifehler::OrdnerFehlt) : System(errno);
-        return Weg::Erledigt;
-    }
-    auto aufgeben = [&] {
-        close(griff);
-        unlink(temp.c_str());
-    };
-    if (alt) {
-        struct stat neu {};
-        bool behalten = fstat(griff, &neu) == 0 &&
-                        ((neu.st_uid == alt->st_uid && neu.st_gid == alt->st_gid) ||
-                         fchown(griff, alt->st_uid, alt->st_gid) == 0) &&
-                        AttributeKopieren(altGriff, griff) && fchmod(griff, alt->st_mode & 07777) == 0;
-        if (!behalten) {
-            aufgeben();
-            return Weg::ImOrt;
-        }
-    }
-    fehler = AllesSchreiben(griff, bytes);
-    if (!fehler && fsync(griff) != 0) fehler = System(errno);
-    if (fehler) {
-        aufgeben();
-        return Weg::Erledigt;
-    }
-    if (close(griff) != 0 || rename(temp.c_str(), ziel.c_str()) != 0) {
+// The atomic way for an existing file: a new file takes over everything the old one
+// has, then replaces it in one rename. Whatever fails, the old file stays as it was;
+// what the new file cannot keep, or a rename the system forbids here (EBUSY for a
+// file mounted on its own, EPERM), sends the save the in-place way.
+Weg Ersetzen(const Ort& ort, int alt, std::string_view bytes, Grund& fehler) {
+    NeueDatei neu(ort.ordner);
+    if (!neu.Anlegen(0600, true)) return Weg::ImOrt;
+    fehler = AllesSchreiben(neu.griff(), bytes);
+    if (fehler) return Weg::Erledigt;
+    if (!RechteUebertragen(alt, neu.griff())) return Weg::ImOrt;
+    if (fsync(neu.griff()) != 0) {
         fehler = System(errno);
-        unlink(temp.c_str());
         return Weg::Erledigt;
     }
-    OrdnerSichern(ordner);
+    if (int nummer = neu.Einsetzen(ort.name, true)) {
+        if (nummer == EBUSY || nummer == EPERM) return Weg::ImOrt;
+        fehler = System(nummer);
+        return Weg::Erledigt;
+    }
+    OrdnerSichern(ort.ordner);
     return Weg::Erledigt;
 }
 
-// The in-place way: the process's size limit and the free space are checked before
-// the first byte changes, then one write, the new length, and a check of the result.
-Grund ImOrtSchreiben(int griff, bool lesbar, std::string_view bytes) {
+// File systems that overwrite a file's blocks where they lie, so bytes that fit in
+// the blocks a file already holds need no new space.
+bool UeberschreibtAmOrt(int griff) {
+    struct statfs info {};
+    if (fstatfs(griff, &info) != 0) return false;
+    switch (static_cast<unsigned long>(info.f_type)) {
+        case EXT2_SUPER_MAGIC:  // ext2, ext3 and ext4
+        case TMPFS_MAGIC:
+        case MSDOS_SUPER_MAGIC:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Makes the space for `laenge` bytes certain before the first one is written.
+Grund PlatzSichern(int griff, const struct stat& info, size_t laenge) {
     struct rlimit grenze {};
-    if (getrlimit(RLIMIT_FSIZE, &grenze) == 0 && grenze.rlim_cur != RLIM_INFINITY &&
-        bytes.size() > grenze.rlim_cur)
+    if (getrlimit(RLIMIT_FSIZE, &grenze) == 0 && grenze.rlim_cur != RLIM_INFINITY && laenge > grenze.rlim_cur)
         return System(EFBIG);
-#ifdef __linux__
-    if (!bytes.empty() && fallocate(griff, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes.size())) != 0 &&
-        errno != EOPNOTSUPP && errno != ENOSYS)
-        return System(errno);
-#endif
-    if (Grund fehler = AllesSchreiben(griff, bytes)) return fehler;
-    if (ftruncate(griff, static_cast<off_t>(bytes.size())) != 0 || fsync(griff) != 0) return System(errno);
+    if (laenge == 0 || fallocate(griff, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(laenge)) == 0)
+        return std::nullopt;
+    if (errno != EOPNOTSUPP && errno != ENOSYS) return System(errno);
+    // No fallocate (ext2): the file's own blocks, when they hold all of its length and the new one.
+    auto block = static_cast<size_t>(info.st_blksize > 0 ? info.st_blksize : 4096);
+    size_t belegt = static_cast<size_t>(info.st_blocks) * 512;
+    size_t bisher = (static_cast<size_t>(info.st_size) + block - 1) / block * block;
+    if (UeberschreibtAmOrt(griff) && laenge <= bisher && belegt >= bisher) return std::nullopt;
+    return Eigen(Dateifehler::PlatzUnsicher);
+}
+
+// The in-place way: space first, then one write, the new length, and a check of the
+// result; what the write took from the file (setuid, capabilities) is given back.
+Grund ImOrtSchreiben(int griff, bool lesbar, const Dateirechte& vorher, std::string_view bytes) {
+    if (Grund fehler = PlatzSichern(griff, vorher.info, bytes.size())) return fehler;
+    Grund fehler = AllesSchreiben(griff, bytes);
+    if (!fehler && (ftruncate(griff, static_cast<off_t>(bytes.size())) != 0 || fsync(griff) != 0))
+        fehler = System(errno);
+    NachDemSchreibenWiederherstellen(griff, vorher);
+    if (fehler) return fehler;
     struct stat info {};
     if (fstat(griff, &info) != 0) return System(errno);
     if (static_cast<size_t>(info.st_size) != bytes.size()) return Eigen(Dateifehler::Unvollstaendig);
@@ -188,56 +230,76 @@ Grund ImOrtSchreiben(int griff, bool lesbar, std::string_view bytes) {
     return std::nullopt;
 }
 
-}  // namespace
+struct Ausgang {
+    Grund fehler;
+    bool ausgetauscht = false;  // the name turned into a link after the way was found
+};
 
-std::optional<std::string> DateiSchreiben(const std::string& pfad, std::string_view bytes) {
-    std::string ziel;
-    if (Grund fehler = ZielFinden(pfad, ziel)) return fehler;
+Ausgang Schreiben(const Ort& ort, std::string_view bytes) {
+    if (Systemdateisystem(ort.ordner)) return {Eigen(Dateifehler::Systemdatei)};
     struct stat info {};
-    if (stat(ziel.c_str(), &info) != 0) {
-        if (errno != ENOENT) return System(errno);
-        Grund fehler;
-        Ersetzen(ziel, nullptr, -1, bytes, fehler);
-        return fehler;
-    }
-    if (S_ISDIR(info.st_mode)) return System(EISDIR);
-    if (!S_ISREG(info.st_mode)) return Eigen(Dateifehler::KeineGewoehnlicheDatei);
+    if (fstatat(ort.ordner, ort.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+        return {errno == ENOENT ? Neu(ort, bytes) : System(errno)};
+    if (S_ISLNK(info.st_mode)) return {std::nullopt, true};
+    if (Grund art = ArtDerDatei(info.st_mode)) return {art};
+    if (Gesperrt(ort.ordner, ort.name.c_str())) return {Eigen(Dateifehler::Gesperrt)};
+    if ((info.st_mode & 0222) == 0) return {Eigen(Dateifehler::Schreibgeschuetzt)};
 
     // Opening for writing is the test of whether the user may write the file at all.
     bool lesbar = true;
-    int griff = open(ziel.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    const int art = O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW;
+    int griff = openat(ort.ordner, ort.name.c_str(), O_RDWR | art);
     if (griff < 0 && errno == EACCES) {
         lesbar = false;
-        griff = open(ziel.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+        griff = openat(ort.ordner, ort.name.c_str(), O_WRONLY | art);
     }
-    if (griff < 0) return System(errno);
+    if (griff < 0) return errno == ELOOP ? Ausgang{std::nullopt, true} : Ausgang{System(errno)};
+    Dateirechte vorher = RechteLesen(griff);
     Grund fehler;
-    if (fstat(griff, &info) != 0) {
-        fehler = System(errno);
-    } else if (!S_ISREG(info.st_mode)) {
-        fehler = Eigen(Dateifehler::KeineGewoehnlicheDatei);
-    } else if (info.st_nlink != 1 || Ersetzen(ziel, &info, griff, bytes, fehler) == Weg::ImOrt) {
-        fehler = ImOrtSchreiben(griff, lesbar, bytes);
+    if (Grund anders = ArtDerDatei(vorher.info.st_mode)) {
+        fehler = anders;
+    } else if (SchreibenNimmtRechte(vorher)) {
+        fehler = Eigen(Dateifehler::Sonderrechte);
+    } else {
+        bool atomar = vorher.info.st_nlink == 1 && !Gesperrt(ort.ordner, "") &&
+                      !EigenerEinhaengepunkt(ort.ordner, ort.name);
+        if (!atomar || Ersetzen(ort, griff, bytes, fehler) == Weg::ImOrt)
+            fehler = ImOrtSchreiben(griff, lesbar, vorher, bytes);
     }
     if (close(griff) != 0 && !fehler) fehler = System(errno);
-    return fehler;
+    return {fehler};
+}
+
+}  // namespace
+
+std::optional<std::string> DateiSchreiben(const std::string& pfad, std::string_view bytes) {
+    for (int versuch = 0; versuch < 3; ++versuch) {
+        Ort ort;
+        if (Grund fehler = OrtFinden(pfad, ort)) return fehler;
+        Ausgang ausgang = Schreiben(ort, bytes);
+        if (!ausgang.ausgetauscht) return ausgang.fehler;
+    }
+    return Eigen(Dateifehler::Ausgetauscht);
 }
 
 Lesedatei::Lesedatei(const std::string& pfad) {
-    // O_NONBLOCK: opening a FIFO must not wait for a writer.
-    griff_ = open(pfad.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    Ort ort;
+    if ((fehler_ = OrtFinden(pfad, ort))) return;
+    if (Systemdateisystem(ort.ordner)) {
+        fehler_ = Eigen(Dateifehler::Systemdatei);
+        return;
+    }
+    // O_NONBLOCK: a FIFO put there meanwhile must not wait for a writer.
+    griff_ = openat(ort.ordner, ort.name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW);
     if (griff_ < 0) {
-        fehler_ = System(errno);
+        struct stat info {};
+        bool anders = fstatat(ort.ordner, ort.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+                      !S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode);
+        fehler_ = anders ? ArtDerDatei(info.st_mode) : System(errno);
         return;
     }
     struct stat info {};
-    if (fstat(griff_, &info) != 0) {
-        fehler_ = System(errno);
-    } else if (S_ISDIR(info.st_mode)) {
-        fehler_ = System(EISDIR);
-    } else if (!S_ISREG(info.st_mode)) {
-        fehler_ = Eigen(Dateifehler::KeineGewoehnlicheDatei);
-    }
+    fehler_ = fstat(griff_, &info) != 0 ? System(errno) : ArtDerDatei(info.st_mode);
     if (fehler_) {
         close(griff_);
         griff_ = -1;

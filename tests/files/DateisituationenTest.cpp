@@ -151,14 +151,15 @@ const Situation kSituationen[] = {
          EXPECT_EQ(Status(p).st_nlink, 2u);
      }},
     {"schreibgeschützte Datei 0444", [](auto& o, auto& d) { return Datei(o / d, kAlt, 0444), o / d; },
-     Ausgang::Abgelehnt, "Zugriff verweigert", false, false, [](auto&, auto& p) { ModusBleibt(p, 0444); }},
+     Ausgang::Abgelehnt, "Die Datei ist schreibgeschützt", false, false,
+     [](auto&, auto& p) { ModusBleibt(p, 0444); }},
     {"schreibgeschützte Datei hinter Verknüpfung",
      [](auto& o, auto& d) {
          Datei(o / "ziel.txt", kAlt, 0444);
          Verknuepfung("ziel.txt", o / d);
          return o / d;
      },
-     Ausgang::Abgelehnt, "Zugriff verweigert"},
+     Ausgang::Abgelehnt, "Die Datei ist schreibgeschützt"},
     {"Datei eines anderen, nur für ihn beschreibbar",
      [](auto& o, auto& d) { return Datei(o / d, kAlt, 0644, true), o / d; }, Ausgang::Abgelehnt,
      "Zugriff verweigert", false, true},
@@ -198,14 +199,14 @@ const Situation kSituationen[] = {
          Uebergeben(o / d);
          return o / d;
      },
-     Ausgang::Abgelehnt, "Das ist keine gewöhnliche Datei", false, false,
+     Ausgang::Abgelehnt, "Das ist eine Pipe (FIFO), keine gewöhnliche Datei", false, false,
      [](auto&, auto& p) { EXPECT_TRUE(fs::is_fifo(p)); }},
     {"Gerät hinter Verknüpfung",
      [](auto& o, auto& d) {
          Verknuepfung("/dev/null", o / d);
          return o / d;
      },
-     Ausgang::Abgelehnt, "Das ist keine gewöhnliche Datei", false, false,
+     Ausgang::Abgelehnt, "Das ist ein Gerät, keine gewöhnliche Datei", false, false,
      [](auto&, auto&) { EXPECT_TRUE(fs::is_character_file("/dev/null")); }},
     {"Ordner statt Datei",
      [](auto& o, auto& d) {

@@ -252,7 +252,7 @@ TEST_F(Puzzledatei, NichtLadbaresWirdGemeldetUndAendertNichts) {
          "Sie hat nur 3 Zeilen statt 81 und enthält auch kein Puzzle aus 81 Ziffern und Punkten."},
         {"fehlt.sud", "Datei nicht gefunden"},
         {"ordner.sud", "Das ist ein Ordner"},
-        {"fifo.sud", "Das ist keine gewöhnliche Datei"},
+        {"fifo.sud", "Das ist eine Pipe (FIFO), keine gewöhnliche Datei"},
         {"binaer.sud", "Zeile 1 enthält ein Nullbyte; das ist keine Textdatei."},
     };
     for (const auto& fall : faelle) {
