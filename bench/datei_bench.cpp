@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How long the puzzle file reader takes to judge a file, and what a save costs.
-// The reader looks at no more than kLesegrenze bytes, so its worst case is a file
-// whose first 81 lines never end: bytes of one kind up to the limit. A save is one
-// DateiSchreiben of a puzzle file in the system's temporary folder (fsync included).
+// The reader looks at no more than kLesegrenze bytes, so its worst cases are a file
+// whose first 81 lines never end (bytes of one kind up to the limit) and a collection
+// whose puzzles are counted up to the limit. A save is one DateiSchreiben of a
+// puzzle file in the system's temporary folder (fsync included).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -51,6 +52,26 @@ void BM_PuzzleLesen_OhneZeilenende(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kLesegrenze));
 }
 BENCHMARK(BM_PuzzleLesen_OhneZeilenende)->Arg('x')->Arg(' ')->Unit(benchmark::kMillisecond);
+
+// A collection that never ends: its first puzzle is read, its lines are counted to the limit.
+void BM_PuzzleLesen_Sammlung(benchmark::State& state) {
+    const std::string zeile =
+        "1.......4.2..4..7...3...6.....4.8....6..5..2....1.6.....2...7...1..7..8.6.......9\n";
+    std::string vorrat;  // more than one piece of the reader, from any offset within a line
+    while (vorrat.size() < (std::size_t{1} << 17)) vorrat += zeile;
+    for (auto _ : state) {
+        Bytequelle endlos = [&vorrat, &zeile, pos = size_t{0}](char* puffer, size_t max) mutable -> long {
+            max = std::min(max, vorrat.size() - zeile.size());
+            std::memcpy(puffer, vorrat.data() + pos % zeile.size(), max);
+            pos += max;
+            return static_cast<long>(max);
+        };
+        Puzzletexte p = PuzzleLesen(endlos);
+        if (p.sammlung != kLesegrenze / zeile.size()) state.SkipWithError("the collection was not counted");
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kLesegrenze));
+}
+BENCHMARK(BM_PuzzleLesen_Sammlung)->Unit(benchmark::kMillisecond);
 
 void BM_DateiSchreiben_Puzzledatei(benchmark::State& state) {
     const std::string bytes = Puzzledatei();

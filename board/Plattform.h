@@ -2,7 +2,8 @@
 // What only a real toolkit or operating system can do for the window model:
 // processing pending events, message boxes and passing notes, the clock,
 // folders, the window handle, the open/save dialog and handing a document to
-// the default viewer. Files themselves are read and written by Dateien.h.
+// the default viewer. Files themselves are read and written by the file module
+// (io/Dateien.h); its failures are shown with DateifehlerMelden below.
 // The Qt program implements it in gui/, the tests with a scripted fake.
 #pragma once
 
@@ -66,3 +67,9 @@ class Plattform {
     // Opens a document with the user's default viewer; false when that failed.
     virtual bool DokumentOeffnen(std::string_view pfad) = 0;
 };
+
+// Shows the file module's one message form (Dateimeldung: what could not be done, the
+// path, the reason) in an error box titled "Sudoku". `taetigkeit` completes "kann nicht
+// ... werden" ("gespeichert", "geladen", "geschrieben").
+void DateifehlerMelden(Plattform& plattform, std::string_view taetigkeit, std::string_view pfad,
+                       std::string_view grund);

@@ -21,7 +21,7 @@ std::string OhneLeerraum(std::string_view text) {
 }
 
 // "&H1F" or "&O17": the digits that follow, as an integer; grows to infinity rather than wrapping.
-double PraefixZahl(std::string_view s, int basis) {
+double PraefixZahl(std::string_view s, int basis, bool& gefunden) {
     double zahl = 0;
     for (char c : s) {
         int ziffer;
@@ -35,12 +35,13 @@ double PraefixZahl(std::string_view s, int basis) {
             break;
         if (ziffer >= basis) break;
         zahl = zahl * basis + ziffer;
+        gefunden = true;
     }
     return zahl;
 }
 
 // Sign, digits with one ".", optional exponent; returns 0 when no digit stands there.
-double DezimalZahl(std::string_view s) {
+double DezimalZahl(std::string_view s, bool& gefunden) {
     size_t pos = 0;
     bool negativ = false;
     if (pos < s.size() && (s[pos] == '+' || s[pos] == '-')) negativ = s[pos++] == '-';
@@ -58,6 +59,7 @@ double DezimalZahl(std::string_view s) {
         }
     }
     if (!ziffern) return 0;
+    gefunden = true;
     // The exponent counts only when at least one digit follows the letter (and its sign).
     long exponent = 0;
     if (pos < s.size() && (s[pos] == 'e' || s[pos] == 'E')) {
@@ -94,18 +96,17 @@ Zellwert ZellwertLesen(std::string_view text) {
     if (text.empty()) return {};
     if (text.size() == 1 && Ziffer(text[0])) {
         int16_t w = static_cast<int16_t>(text[0] - '0');
-        return {static_cast<double>(w), w, false};
+        return {static_cast<double>(w), w, false, true};
     }
     std::string s = OhneLeerraum(text);
+    Zellwert ergebnis;
     double zahl;
     if (s.size() >= 2 && s[0] == '&' && (s[1] == 'H' || s[1] == 'h'))
-        zahl = PraefixZahl(std::string_view(s).substr(2), 16);
+        zahl = PraefixZahl(std::string_view(s).substr(2), 16, ergebnis.gefunden);
     else if (s.size() >= 2 && s[0] == '&' && (s[1] == 'O' || s[1] == 'o'))
-        zahl = PraefixZahl(std::string_view(s).substr(2), 8);
+        zahl = PraefixZahl(std::string_view(s).substr(2), 8, ergebnis.gefunden);
     else
-        zahl = DezimalZahl(s);
-
-    Zellwert ergebnis;
+        zahl = DezimalZahl(s, ergebnis.gefunden);
     ergebnis.zahl = zahl;
     double gerundet = std::nearbyint(zahl);  // the default rounding mode sends halves to even
     if (!(gerundet >= -32768.0 && gerundet <= 32767.0)) {

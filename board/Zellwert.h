@@ -12,6 +12,7 @@ struct Zellwert {
     double zahl = 0;         // the leading number before rounding (0 when there is none)
     int16_t wert = 0;        // rounded, ties to even; 0 when it does not fit 16 bits
     bool ueberlauf = false;  // the rounded number lies outside -32768..32767
+    bool gefunden = false;   // a number stands at the start (a "0" too); false for "abc" or ""
 };
 
 Zellwert ZellwertLesen(std::string_view text);

@@ -54,6 +54,11 @@ Puzzletexte DateiLesen(const std::string& pfad) {
 
 }  // namespace
 
+std::string SammlungsHinweis(std::size_t anzahl, bool mindestens, std::string_view dateiname) {
+    std::string von = (mindestens ? "mindestens " : "") + std::to_string(anzahl);
+    return "Rätsel 1 von " + von + " geladen: " + std::string(dateiname);
+}
+
 void cmdSpeichern_Click(frmSudoku& form) {
     std::string pfad = DateiWaehlen(form, true);
     if (pfad.empty()) return;
@@ -76,5 +81,8 @@ void cmdLaden_Click(frmSudoku& form) {
     }
     for (int k = 0; k < 81; ++k) form.AusTextSetzen(k, puzzle.texte[k]);
     cmdAusEin_Click(form);
-    form.plattform().Hinweis("Geladen: " + Dateiname(pfad));  // after the board changed: it stays
+    // After the board changed, so the note stays; a collection's says which puzzle it was.
+    form.plattform().Hinweis(puzzle.sammlung > 0
+                                 ? SammlungsHinweis(puzzle.sammlung, puzzle.sammlungMindestens, Dateiname(pfad))
+                                 : "Geladen: " + Dateiname(pfad));
 }

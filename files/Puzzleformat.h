@@ -18,9 +18,19 @@ struct Puzzletexte {
     bool gelesen = false;
     std::array<std::string, 81> texte;  // UTF-8; empty where the line's number is 0
     std::string grund;                  // why not, when !gelesen
+    // A collection, one puzzle of 81 characters a line, of which the first was read:
+    // how many puzzle lines it holds (0 for any other form), and whether the count
+    // stopped before the end (at the reading limit, or at bytes that are no text).
+    std::size_t sammlung = 0;
+    bool sammlungMindestens = false;
 };
 
-// Reads the first 81 lines by the rules of Zeilenleser.h (Windows-1252, or UTF-8
-// after its mark). With fewer lines, the common plain-text puzzle forms are
-// accepted instead; anything else is refused, with the reason as a German sentence.
+// Reads a file by the rules of Zeilenleser.h, in the first form that fits:
+// - a collection: its first line that is neither blank nor a '#' comment is a puzzle
+//   of 81 characters (digits, '.' or '0' for empty, then the line's end or anything
+//   but a cell character); that puzzle is read, whatever follows;
+// - the 81-line file, whatever its lines hold, unless no line of the 81 begins with a
+//   number while some hold text: such a file is no puzzle file (~/.bashrc);
+// - with fewer lines, a drawn grid (Puzzleraster.h).
+// Anything else is refused, with the reason as a German sentence.
 Puzzletexte PuzzleLesen(const Bytequelle& quelle);

@@ -2,13 +2,17 @@
 // Fuzzes the file writer against random situations of its target in a scratch
 // folder: nothing there, a regular file of some mode, a symbolic link (to a file,
 // into nothing, into a missing folder, to itself, through a chain), a second hard
-// link, a FIFO, a folder; the folder itself may be read-only. Input: four bytes
-// that choose the situation, then the old content and the new bytes. After the
-// write the situation is checked from outside:
+// link, a FIFO, a folder, a link in a shared sticky folder (the user's own, or a
+// stranger's to a file or into nothing); the folder itself may be read-only, and it
+// may carry a default ACL that gives a stranger access. Input: four bytes that
+// choose the situation, then the old content and the new bytes. After the write the
+// situation is checked from outside:
 // - written: the path reads back the new bytes; links are still the same links; an
-//   existing file keeps its mode and its link count, and a second hard link sees
-//   the new bytes;
-// - refused: a reason, and a regular target holds its old bytes;
+//   existing file keeps its link count and everything besides its bytes (owner,
+//   mode, ACL, attributes, chattr flags: Rechtebild.h), a new one gets what
+//   open(O_CREAT) gives in that folder, and a second hard link sees the new bytes;
+// - refused: a reason, and a regular target holds its old bytes and rights;
+// - a stranger's link is always refused, and what it names is neither changed nor made;
 // - either way: no FIFO was replaced, and no temporary file is left.
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,6 +26,7 @@
 #include <string_view>
 
 #include "Dateien.h"
+#include "Rechtebild.h"
 
 namespace fs = std::filesystem;
 
@@ -53,10 +58,22 @@ void Wegraeumen() {
     fs::remove_all(Ordner(), kein);
 }
 
-// An empty scratch folder with one subfolder, whatever the last input left.
+// An empty scratch folder with one subfolder and one shared folder (mode 1777),
+// whatever the last input left.
 void Aufraeumen() {
     Wegraeumen();
     fs::create_directories(Ordner() / "unter");
+    fs::create_directories(Ordner() / "geteilt");
+    chmod(Ordner().c_str(), 0755);
+    chmod((Ordner() / "geteilt").c_str(), 01777);
+}
+
+constexpr uid_t kFremd = 65533;  // the other user of the shared folder
+
+// A link that a stranger owns (as the tests run as root; otherwise the user's own).
+void FremdeVerknuepfung(const fs::path& ziel, const fs::path& link) {
+    fs::create_symlink(ziel, link);
+    lchown(link.c_str(), kFremd, kFremd);
 }
 
 std::string Inhalt(const fs::path& p) {
@@ -89,6 +106,9 @@ enum Art {
     HarterLink,
     Fifo,
     Verzeichnis,
+    FremderLink,
+    FremderLinkInsLeere,
+    EigenerLinkImGeteilten,
     kArten
 };
 
@@ -103,14 +123,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
     if (geteuid() != 0) modus |= 0400;  // the checks must read what an ordinary owner wrote
     bool ordnerNurLesbar = daten[2] & 1;
     bool imUnterordner = daten[2] & 2;
+    bool vorgabeAcl = daten[2] & 4;
     std::string_view rest(reinterpret_cast<const char*>(daten + 4), groesse - 4);
     size_t schnitt = std::min<size_t>(daten[3], rest.size());
     std::string_view alt = rest.substr(0, schnitt), neu = rest.substr(schnitt);
 
     Aufraeumen();
-    const fs::path ort = imUnterordner ? Ordner() / "unter" : Ordner();
+    const bool geteilt = art == FremderLink || art == FremderLinkInsLeere || art == EigenerLinkImGeteilten;
+    const fs::path ort = geteilt ? Ordner() / "geteilt" : imUnterordner ? Ordner() / "unter" : Ordner();
     const fs::path pfad = ort / "puzzle.sud";
-    const fs::path ziel = ort / "ziel.sud";  // what a link names
+    const fs::path ziel = (geteilt ? Ordner() : ort) / "ziel.sud";  // what a link names
+    if (vorgabeAcl) {
+        acl_t acl = acl_from_text("u::rwx,u:65533:rw-,g::r-x,m::rwx,o::r-x");
+        acl_set_file(ziel.parent_path().c_str(), ACL_TYPE_DEFAULT, acl);
+        acl_free(acl);
+    }
     switch (art) {
         case Nichts:
             break;
@@ -145,6 +172,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
         case Verzeichnis:
             fs::create_directory(pfad);
             break;
+        case FremderLink:
+            Schreiben(ziel, alt, modus);
+            FremdeVerknuepfung(ziel, pfad);
+            break;
+        case FremderLinkInsLeere:
+            FremdeVerknuepfung(ziel, pfad);
+            break;
+        case EigenerLinkImGeteilten:
+            Schreiben(ziel, alt, modus);
+            fs::create_symlink(ziel, pfad);
+            break;
         case kArten:
             break;
     }
@@ -152,12 +190,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
 
     std::error_code kein;
     const bool regulaer = fs::is_regular_file(pfad, kein);
+    // A read-only folder is shared no more: there the stranger's link is followed like any.
+    const bool fremd =
+        (art == FremderLink || art == FremderLinkInsLeere) && geteuid() == 0 && !ordnerNurLesbar;
     struct stat vorher {};
     stat(pfad.c_str(), &vorher);
+    const Rechtebild rechteVorher = RechtebildLesen(pfad);
+    const std::string zielVorher = Inhalt(ziel);
     const std::string linkVorher = fs::is_symlink(pfad, kein) ? fs::read_symlink(pfad, kein).string() : "";
 
     std::optional<std::string> fehler = DateiSchreiben(pfad.string(), neu);
 
+    if (fremd) {
+        Pruefen(fehler.has_value());
+        Pruefen(art == FremderLink ? Inhalt(ziel) == zielVorher && RechtebildLesen(ziel) == rechteVorher
+                                   : !fs::exists(ziel, kein));
+    }
     if (!fehler) {
         Pruefen(fs::is_regular_file(pfad, kein));
         Pruefen(Inhalt(pfad) == neu);
@@ -170,13 +218,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
         struct stat nachher {};
         stat(pfad.c_str(), &nachher);
         if (regulaer) {
-            Pruefen((nachher.st_mode & 07777) == (vorher.st_mode & 07777));
+            Pruefen(RechtebildLesen(pfad) == rechteVorher);
             Pruefen(nachher.st_nlink == vorher.st_nlink);
+        } else {  // a new file: as any new file in its folder
+            const fs::path referenz = fs::canonical(pfad, kein).parent_path() / "referenz";
+            int griff = open(referenz.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (griff >= 0) {
+                close(griff);
+                Pruefen(RechtebildLesen(pfad) == RechtebildLesen(referenz));
+            }
         }
         if (art == HarterLink) Pruefen(Inhalt(ort / "zweiter.sud") == neu);
     } else {
         Pruefen(!fehler->empty());
-        if (regulaer) Pruefen(Inhalt(pfad) == alt);
+        if (regulaer) Pruefen(Inhalt(pfad) == alt && RechtebildLesen(pfad) == rechteVorher);
     }
     if (art == Fifo) Pruefen(fs::is_fifo(pfad, kein));
     if (art == Verzeichnis) Pruefen(fs::is_directory(pfad, kein));

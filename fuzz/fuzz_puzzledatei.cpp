@@ -2,7 +2,9 @@
 // Fuzzes the puzzle file reader with any bytes. Reading must not depend on how
 // the bytes arrive (whole, or in small pieces); every kept text must read as a
 // number other than 0, be valid UTF-8 of bounded length and hold no control
-// character but tab and LF; and what it read must survive a save and a second read.
+// character but tab (never a line end); the first puzzle of a collection holds
+// single digits only; and what it read must survive a save and a second read.
+// The first byte of an input chooses the size of the pieces.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -27,12 +29,12 @@ void Pruefen(bool bedingung) {
     if (!bedingung) std::abort();
 }
 
-// UTF-8 that a cell can show: well-formed, and no control character but tab and LF.
+// UTF-8 that a cell can show: well-formed, and no control character but tab.
 bool Zelltext(std::string_view text) {
     for (size_t i = 0; i < text.size();) {
         unsigned char c = static_cast<unsigned char>(text[i]);
         if (c < 0x80) {
-            if ((c < 0x20 && c != '\t' && c != '\n') || c == 0x7F) return false;
+            if ((c < 0x20 && c != '\t') || c == 0x7F) return false;
             ++i;
             continue;
         }
@@ -53,7 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
     std::string_view bytes(reinterpret_cast<const char*>(daten + 1), groesse - 1);
     Puzzletexte ganz = PuzzleLesen(AusSpeicher(bytes, bytes.size() + 1));
     Puzzletexte stueckweise = PuzzleLesen(AusSpeicher(bytes, stueck));
-    Pruefen(ganz.gelesen == stueckweise.gelesen && ganz.texte == stueckweise.texte);
+    Pruefen(ganz.gelesen == stueckweise.gelesen && ganz.texte == stueckweise.texte &&
+            ganz.grund == stueckweise.grund && ganz.sammlung == stueckweise.sammlung &&
+            ganz.sammlungMindestens == stueckweise.sammlungMindestens);
     if (!ganz.gelesen) {
         Pruefen(!ganz.grund.empty());
         return 0;
@@ -63,6 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
         const std::string& t = ganz.texte[i];
         Pruefen(t.empty() || ZellwertLesen(t).zahl != 0);
         Pruefen(Zelltext(t) && t.size() <= 3 * kZeilenKappung);
+        if (ganz.sammlung > 0) Pruefen(t.empty() || (t.size() == 1 && t[0] >= '1' && t[0] <= '9'));
         werte[i] = ZellwertLesen(t).wert;
     }
     std::string gespeichert = PuzzleSchreiben(werte);

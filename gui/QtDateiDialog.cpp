@@ -4,8 +4,11 @@
 // entries "text, pattern, text, pattern, ..."; paths cross as UTF-8.
 #include "QtDateiDialog.h"
 
+#include <unistd.h>
+
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -38,7 +41,8 @@ QStringList NamensFilter(const std::string& liste) {
     return filter;
 }
 
-// Refuses a choice the flags forbid, as the common dialogs do, and stays open.
+// Refuses a choice the flags forbid, as the common dialogs do, and a name the file
+// system cannot take, each with a German message, and stays open.
 class Dateiwahl : public QFileDialog {
    public:
     Dateiwahl(QWidget* besitzer, const DateiDialogAuftrag& a) : QFileDialog(besitzer), flags_(a.flags) {}
@@ -76,7 +80,21 @@ class Dateiwahl : public QFileDialog {
             return Ablehnen(QStringLiteral("Der Pfad existiert nicht.\n%1").arg(datei.absolutePath()));
         if ((flags_ & kDateiMussExistieren) && !datei.exists())
             return Ablehnen(QStringLiteral("Die Datei wurde nicht gefunden.\n%1").arg(datei.fileName()));
+        // Qt would refuse an over-long new name without a word.
+        qsizetype bytes = datei.fileName().toUtf8().size(), hoechstens = NamenslaengeHoechstens(datei.dir());
+        if (!datei.exists() && bytes > hoechstens)
+            return Ablehnen(
+                QStringLiteral("Der Dateiname ist zu lang: erlaubt sind höchstens %1 Bytes, dieser hat "
+                               "%2.\n%3")
+                    .arg(hoechstens)
+                    .arg(bytes)
+                    .arg(datei.fileName()));
         return true;
+    }
+    // The longest name the folder's file system takes, in bytes (255 on most).
+    static qsizetype NamenslaengeHoechstens(const QDir& ordner) {
+        long laenge = pathconf(QFile::encodeName(ordner.absolutePath()).constData(), _PC_NAME_MAX);
+        return laenge > 0 ? laenge : 255;
     }
     bool Ablehnen(const QString& grund) {
         QMessageBox::warning(this, windowTitle(), grund);

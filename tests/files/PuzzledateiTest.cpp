@@ -5,7 +5,9 @@
 // grids and files alone. How saving meets each situation of a target file is the
 // table of DateisituationenTest.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -19,6 +21,7 @@
 #include "Farben.h"
 #include "Puzzledatei.h"
 #include "Zeilenleser.h"
+#include "Zellwert.h"
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
@@ -185,6 +188,57 @@ TEST_F(Puzzledatei, AbbrechenAendertNichts) {
     EXPECT_TRUE(fs::is_empty(ordner));
 }
 
+// A puzzle collection (one puzzle of 81 characters a line) loads its first puzzle and
+// says in a passing note which of how many it was.
+TEST_F(Puzzledatei, SammlungLaedtDasErsteRaetselUndSagtEs) {
+    const std::string erstes =
+        "1.......4.2..4..7...3...6.....4.8....6..5..2....1.6.....2...7...1..7..8.6.......9";
+    std::string zweites(erstes.rbegin(), erstes.rend());
+    Schreiben(ordner / "sammlung.txt", erstes + "\r\n" + zweites + "\r\n" + zweites + "\r\n");
+    LinksSchreiben(f.form, std::string(81, '9'));
+    Laden(ordner / "sammlung.txt");
+    EXPECT_TRUE(f.plattform.meldungen.empty());
+    EXPECT_EQ(f.plattform.hinweise, std::vector<std::string>{"Rätsel 1 von 3 geladen: sammlung.txt"});
+    EXPECT_EQ(LinksLesen(f.form), erstes);
+    for (int i = 0; i < 81; ++i) {
+        EXPECT_EQ(f.form.AusText(i), erstes[i] == '.' ? "" : erstes.substr(i, 1)) << i;
+        EXPECT_EQ(f.form.EinFarbe(i), erstes[i] == '.' ? kFensterHintergrund : kGegeben) << i;
+    }
+    EXPECT_EQ(SammlungsHinweis(51150, true, "gross.txt"), "Rätsel 1 von mindestens 51150 geladen: gross.txt");
+}
+
+// Text without a number at the start of any of its first 81 lines is refused, and
+// both grids stay as they were; 81 lines of "0" still empty both grids, silently.
+TEST_F(Puzzledatei, TextOhneZahlenWirdAbgelehntNullzeilenLeeren) {
+    std::string bashrc;
+    for (int k = 0; k < 30; ++k) bashrc += "# ~/.bashrc\n\nHISTSIZE=1000\nalias ll='ls -l'\n";
+    Schreiben(ordner / ".bashrc", bashrc);
+    std::string nullen;
+    for (int k = 0; k < 81; ++k) nullen += "0\r\n";
+    Schreiben(ordner / "nullen.sud", nullen);
+
+    cmdTestdaten_Click(f.form);
+    f.form.EinTextSetzen(1, "5");
+    Abbild vorher(f.form);
+    Laden(ordner / ".bashrc");
+    FehlerGemeldet(ordner / ".bashrc");
+    EXPECT_EQ(
+        f.plattform.meldungen.at(0).text,
+        Dateimeldung("geladen", (ordner / ".bashrc").string(),
+                     "Keine ihrer ersten 81 Zeilen beginnt mit einer Zahl; das ist keine Puzzledatei."));
+    EXPECT_TRUE(Abbild(f.form) == vorher);
+
+    f.plattform.meldungen.clear();
+    Laden(ordner / "nullen.sud");
+    EXPECT_TRUE(f.plattform.meldungen.empty());
+    EXPECT_TRUE(f.plattform.hinweise.empty());
+    for (int i = 0; i < 81; ++i) {
+        EXPECT_EQ(f.form.AusText(i), "") << i;
+        EXPECT_EQ(f.form.EinText(i), "") << i;
+        EXPECT_EQ(f.form.EinFarbe(i), kFensterHintergrund) << i;
+    }
+}
+
 // Files that cannot be loaded: one error box in the one message form (the reason
 // on its own line), both grids and the file as they were.
 TEST_F(Puzzledatei, NichtLadbaresWirdGemeldetUndAendertNichts) {
@@ -194,6 +248,15 @@ TEST_F(Puzzledatei, NichtLadbaresWirdGemeldetUndAendertNichts) {
     Schreiben(ordner / "binaer.sud", binaer);
     fs::create_directories(ordner / "ordner.sud");
     mkfifo((ordner / "fifo.sud").c_str(), 0600);
+    Schreiben(ordner / "eine lange Zeile.sud", std::string(5 << 20, '7'));
+    int s = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    (ordner / "socket.sud").string().copy(adresse.sun_path, sizeof adresse.sun_path - 1);
+    ASSERT_EQ(bind(s, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse), 0);
+    close(s);
+    fs::create_symlink("/proc/self/comm", ordner / "proc.sud");
+    fs::create_symlink("/dev/null", ordner / "geraet.sud");
     struct {
         const char* name;
         const char* grund;
@@ -202,8 +265,13 @@ TEST_F(Puzzledatei, NichtLadbaresWirdGemeldetUndAendertNichts) {
          "Sie hat nur 3 Zeilen statt 81 und enthält auch kein Puzzle aus 81 Ziffern und Punkten."},
         {"fehlt.sud", "Datei nicht gefunden"},
         {"ordner.sud", "Das ist ein Ordner"},
-        {"fifo.sud", "Das ist keine gewöhnliche Datei"},
+        {"fifo.sud", "Das ist eine Pipe (FIFO), keine gewöhnliche Datei"},
         {"binaer.sud", "Zeile 1 enthält ein Nullbyte; das ist keine Textdatei."},
+        {"eine lange Zeile.sud", "Ihre ersten 4 MB enden mitten in Zeile 1; so lang ist keine Puzzledatei."},
+        {"socket.sud", "Das ist ein Socket, keine gewöhnliche Datei"},
+        {"proc.sud",
+         "Das ist eine Schnittstelle des Betriebssystems (wie in /proc oder /sys), keine gewöhnliche Datei"},
+        {"geraet.sud", "Das ist ein Gerät, keine gewöhnliche Datei"},
     };
     for (const auto& fall : faelle) {
         cmdTestdaten_Click(f.form);
@@ -218,6 +286,41 @@ TEST_F(Puzzledatei, NichtLadbaresWirdGemeldetUndAendertNichts) {
     }
     EXPECT_TRUE(f.plattform.hinweise.empty());  // no file was loaded
     EXPECT_EQ(Inhalt(ordner / "kurz.sud"), " 1 \r\n 2 \r\n 3 \r\n");
+}
+
+// A file in UTF-16 (as some editors save) loads like its UTF-8 twin.
+TEST_F(Puzzledatei, Utf16WirdGeladen) {
+    std::string bytes = "\xFF\xFE";
+    for (int k = 0; k < 81; ++k)
+        for (char c : ZahlDrucken(k % 9 + 1) + "\r\n") bytes += std::string{c, '\0'};
+    Schreiben(ordner / "utf16.sud", bytes);
+    Laden(ordner / "utf16.sud");
+    EXPECT_TRUE(f.plattform.meldungen.empty());
+    for (int i = 0; i < 81; ++i) EXPECT_EQ(f.form.EinWert(i), i % 9 + 1) << i;
+}
+
+// A link that another user planted in a shared folder is not followed for loading
+// either: the message names the link, and the grids stay as they were.
+TEST_F(Puzzledatei, FremdeVerknuepfungImGemeinsamenOrdnerWirdNichtGeladen) {
+    if (!AlsRootGestartet()) GTEST_SKIP() << "needs root to act as a second user";
+    cmdTestdaten_Click(f.form);
+    Speichern(ordner / "eigen.sud");
+    fs::create_directories(ordner / "geteilt");
+    chmod((ordner / "geteilt").c_str(), 01777);
+    fs::path link = ordner / "geteilt" / "raetsel.sud";
+    auto gepflanzt = AlsFremder([&] {
+        return std::string(symlink((ordner / "eigen.sud").c_str(), link.c_str()) == 0 ? "ja" : "nein");
+    });
+    ASSERT_EQ(gepflanzt, "ja");
+    auto meldung = AlsBenutzer([&] {
+        Fenster g;
+        g.plattform.programmordner = ordner.string();
+        g.plattform.dialogAntwort = link.string();
+        cmdLaden_Click(g.form);
+        bool einzeln = g.plattform.meldungen.size() == 1 && g.form.AusText(0).empty();
+        return einzeln ? g.plattform.meldungen[0].text : std::string("keine einzelne Meldung");
+    });
+    EXPECT_EQ(meldung, Dateimeldung("geladen", link.string(), FremdeVerknuepfung(link.string())));
 }
 
 // A file the user may not read, loaded as an ordinary user (root reads anything).

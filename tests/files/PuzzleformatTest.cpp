@@ -7,11 +7,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Puzzleformat.h"
+#include "Zellwert.h"
 
 using namespace std::string_literals;
 
@@ -76,8 +79,9 @@ TEST(Puzzleformat, ZeileWirdZellText) {
     }
 }
 
-// Line k + 1 holds k + 1, with various line ends; `anders` names the cells whose text
-// differs from that, and what they hold instead.
+// Line k + 1 holds k + 1, with various line ends. CR LF, CR and LF each end a line,
+// so a stray line end makes an empty line of its own; `leer` names the lines (from 0)
+// that are empty, and the texts after them move down by one.
 TEST(Puzzleformat, Zeilenenden) {
     auto zeile = [](int k) { return std::to_string(k + 1); };
     auto datei = [&](auto ende) {
@@ -87,36 +91,46 @@ TEST(Puzzleformat, Zeilenenden) {
     };
     std::string crlf = datei([](int) { return "\r\n"; });
     std::string lf = datei([](int) { return "\n"; });
-    std::string verirrt = datei([](int k) { return k == 4 ? "\n\r\n" : "\r\n"; });
+    std::string zehnLfDannCrlf = datei([](int k) { return k < 10 ? "\n" : "\r\n"; });
     struct {
         const char* name;
         std::string bytes;
-        std::vector<std::pair<int, std::string>> anders;
+        std::vector<int> leer;
     } faelle[] = {
         {"CR LF", crlf, {}},
         {"CR allein", datei([](int) { return "\r"; }), {}},
         {"LF allein", lf, {}},
         {"CR und CR LF gemischt", datei([](int k) { return k % 2 ? "\r" : "\r\n"; }), {}},
+        {"zehn LF-Zeilen, dann CR LF", zehnLfDannCrlf, {}},
         {"letzte Zeile ohne Ende", crlf.substr(0, crlf.size() - 2), {}},
         {"mehr als 81 Zeilen, danach Unlesbares",
          crlf + "kein Puzzle\r\n\0\0\0\r\n"s + std::string(100000, 'x'),
          {}},
         {"UTF-8-Marke und CR LF", "\xEF\xBB\xBF" + crlf, {}},
         {"UTF-8-Marke und LF", "\xEF\xBB\xBF" + lf, {}},
-        // A lone LF in a file with CR belongs to its line: nothing shifts, cell 80 stays.
-        {"verirrtes LF in einer CR-LF-Datei", verirrt, {{4, "5\n"}}},
-        {"verirrtes LF vor dem ersten CR", "1\nx" + crlf.substr(1), {{0, "1\nx"}}},
-        // The lines are complete before the first CR: an LF file.
-        {"LF-Datei mit CR erst nach Zeile 81", lf + "\r\n\r\n", {}},
+        {"LF CR ist zweimal ein Zeilenende", datei([](int k) { return k == 4 ? "\n\r" : "\r\n"; }), {5}},
+        {"verirrtes LF in einer CR-LF-Datei", datei([](int k) { return k == 4 ? "\n\r\n" : "\r\n"; }), {5}},
+        {"CR CR LF", datei([](int k) { return k == 0 ? "\r\r\n" : "\r\n"; }), {1}},
     };
     for (const auto& fall : faelle) {
         Puzzletexte p = Lesen(fall.bytes);
         ASSERT_TRUE(p.gelesen) << fall.name << ": " << p.grund;
         std::array<std::string, 81> erwartet;
-        for (int k = 0; k < 81; ++k) erwartet[k] = zeile(k);
-        for (const auto& [k, text] : fall.anders) erwartet[k] = text;
+        for (int k = 0, z = 0; k < 81; ++k)
+            erwartet[k] = std::count(fall.leer.begin(), fall.leer.end(), k) ? "" : zeile(z++);
         EXPECT_EQ(p.texte, erwartet) << fall.name;
     }
+}
+
+// No cell ever holds a line end: "7" and an LF before a whole CR LF file is one line
+// more, so the file's last line falls away.
+TEST(Puzzleformat, KeinZellTextEnthaeltEinZeilenende) {
+    std::string datei;
+    for (int k = 0; k < 81; ++k) datei += ZahlDrucken(k % 9 + 1) + "\r\n";
+    Puzzletexte p = Lesen("7\n" + datei);
+    ASSERT_TRUE(p.gelesen) << p.grund;
+    EXPECT_EQ(p.texte[0], "7");
+    for (int k = 1; k < 81; ++k) EXPECT_EQ(p.texte[k], ZahlDrucken((k - 1) % 9 + 1)) << k;
 }
 
 TEST(Puzzleformat, LeereZeilenZaehlen) {
@@ -146,6 +160,48 @@ TEST(Puzzleformat, Utf8MarkeWirdUebersprungen) {
     EXPECT_EQ(ohne.texte[0], "5Ã¼");
     Puzzletexte nurMarke = Lesen(MitErsterZeile(marke + "5"));
     EXPECT_EQ(nurMarke.texte[0], "5");  // not an empty cell 0
+}
+
+// UTF-16 with its mark, in either byte order, is read as text (a character beyond
+// U+FFFF comes as two units); a broken UTF-16 text and UTF-32 are refused by name.
+std::string Utf16(const std::u16string& text, bool grossesEnde) {
+    std::string bytes = grossesEnde ? "\xFE\xFF" : "\xFF\xFE";
+    for (char16_t e : text) {
+        char hoch = static_cast<char>(e >> 8), tief = static_cast<char>(e & 0xFF);
+        bytes += grossesEnde ? std::string{hoch, tief} : std::string{tief, hoch};
+    }
+    return bytes;
+}
+
+TEST(Puzzleformat, Utf16WirdGelesen) {
+    std::u16string datei = u" 5\u00FC \U0001F3B2\r\n";
+    for (int k = 1; k < 81; ++k) datei += k == 80 ? u"9" : u" 0 \r\n";
+    for (bool gross : {false, true}) {
+        Puzzletexte p = Lesen(Utf16(datei, gross));
+        ASSERT_TRUE(p.gelesen) << gross << ": " << p.grund;
+        EXPECT_EQ(p.texte[0], " 5\xC3\xBC \xF0\x9F\x8E\xB2");
+        EXPECT_EQ(p.texte[80], "9");
+    }
+    const std::string ungueltig =
+        " ist kein gültiger UTF-16-Text, obwohl die Datei mit der UTF-16-Marke beginnt.";
+    struct {
+        const char* name;
+        std::string bytes, grund;
+    } faelle[] = {
+        {"einzelnes hohes Surrogat in Zeile 2", Utf16(u" 5\r\n", false) + "\x00\xD8 \0"s,
+         "Zeile 2" + ungueltig},
+        {"einzelnes tiefes Surrogat", Utf16(u"\xDC00", true), "Zeile 1" + ungueltig},
+        {"ungerade Bytezahl", Utf16(u" 5", false) + "x", "Zeile 1" + ungueltig},
+        {"UTF-32", "\xFF\xFE\0\0 \0\0\0"s,
+         "Die Datei ist in UTF-32 geschrieben; lesbar sind Windows-1252, UTF-8 und UTF-16."},
+        {"UTF-32, großes Ende", "\0\0\xFE\xFF\0\0\0 "s,
+         "Die Datei ist in UTF-32 geschrieben; lesbar sind Windows-1252, UTF-8 und UTF-16."},
+    };
+    for (const auto& fall : faelle) {
+        Puzzletexte p = Lesen(fall.bytes);
+        EXPECT_FALSE(p.gelesen) << fall.name;
+        EXPECT_EQ(p.grund, fall.grund) << fall.name;
+    }
 }
 
 // Blanks count for nothing however many stand in a line; a line longer than the cap
@@ -227,6 +283,94 @@ TEST(Puzzleformat, UeblicheTextformenKurzerDateien) {
     }
 }
 
+// A collection holds one puzzle of 81 characters a line. Its first puzzle is read,
+// whatever follows, and every puzzle line is counted, up to the reading limit.
+TEST(Puzzleformat, SammlungLiefertDasErsteRaetselUndZaehlt) {
+    std::string mitNullen = kPuzzle;
+    std::replace(mitNullen.begin(), mitNullen.end(), '.', '0');
+    std::string zweites(kPuzzle);
+    std::reverse(zweites.begin(), zweites.end());
+    std::string grosseSammlung;
+    while (grosseSammlung.size() <= kLesegrenze + 100000) grosseSammlung += zweites + "\n";
+    grosseSammlung.replace(0, 81, kPuzzle);
+    struct {
+        const char* name;
+        std::string bytes;
+        size_t sammlung;
+        bool mindestens;
+    } faelle[] = {
+        {"eine Zeile", std::string(kPuzzle) + "\n", 1, false},
+        {"drei Zeilen CR LF", std::string(kPuzzle) + "\r\n" + zweites + "\r\n" + mitNullen + "\r\n", 3,
+         false},
+        {"Kommentar und Leerzeile davor, Bewertungen dahinter",
+         "# Sammlung\n\n" + std::string(kPuzzle) + "  # leicht\n" + zweites + ";7.2\nEnde\n", 2, false},
+        {"danach 81 Zeilen des 81-Zeilen-Formats", std::string(kPuzzle) + "\r\n" + MitErsterZeile(" 5 "), 1,
+         false},
+        {"danach Unlesbares", mitNullen + "\n" + zweites + "\n\0\0\n"s + zweites, 2, true},
+        {"über die Lesegrenze hinaus", grosseSammlung, kLesegrenze / 82, true},
+    };
+    for (const auto& fall : faelle) {
+        Puzzletexte p = Lesen(fall.bytes);
+        ASSERT_TRUE(p.gelesen) << fall.name << ": " << p.grund;
+        for (int i = 0; i < 81; ++i)
+            EXPECT_EQ(p.texte[i], kPuzzle[i] == '.' ? "" : std::string(1, kPuzzle[i])) << fall.name << i;
+        EXPECT_EQ(p.sammlung, fall.sammlung) << fall.name;
+        EXPECT_EQ(p.sammlungMindestens, fall.mindestens) << fall.name;
+    }
+}
+
+TEST(Puzzleformat, SammlungAusDenPuzzlesetsDesProjekts) {
+    std::ifstream datei(std::string(SUDOKU_PUZZLE_DATA) + "/general.txt", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 81000u);
+    Puzzletexte p = Lesen(bytes);
+    ASSERT_TRUE(p.gelesen);
+    EXPECT_EQ(p.sammlung, 1000u);
+    EXPECT_FALSE(p.sammlungMindestens);
+    for (int i = 0; i < 81; ++i) EXPECT_EQ(p.texte[i], bytes[i] == '.' ? "" : std::string(1, bytes[i])) << i;
+}
+
+// The 81-line file whose lines hold text but none a number at its start is no puzzle
+// file (a shell's start file, a letter); blank lines and "0" lines are an empty puzzle.
+TEST(Puzzleformat, OhneZahlIstKeinPuzzle) {
+    auto zeilen = [](auto zeile) {
+        std::string bytes;
+        for (int k = 0; k < 100; ++k) bytes += std::string(zeile(k)) + "\n";
+        return bytes;
+    };
+    auto bashrc = zeilen([](int k) {
+        const char* t[] = {"# ~/.bashrc: executed by bash(1)", "HISTSIZE=1000", "", "alias ll='ls -l'",
+                           "\tfi"};
+        return std::string(t[k % 5]);
+    });
+    struct {
+        const char* name;
+        std::string bytes;
+        bool gelesen;
+    } faelle[] = {
+        {"~/.bashrc", bashrc, false},
+        {"Zahl erst in Zeile 82", zeilen([](int k) { return k == 81 ? " 5 " : "Text"; }), false},
+        {"Zahl in Zeile 81", zeilen([](int k) { return k == 80 ? " 5 " : "Text"; }), true},
+        {"Zahl mit Punkt", zeilen([](int k) { return k == 3 ? ".5" : "Text"; }), true},
+        {"Zahl mit &H", zeilen([](int k) { return k == 3 ? "&H1" : "Text"; }), true},
+        {"81 leere Zeilen", zeilen([](int) { return ""; }), true},
+        {"81 Zeilen mit Leerzeichen und Tabs", zeilen([](int) { return " \t "; }), true},
+        {"81 Zeilen \"0\"", zeilen([](int) { return "0"; }), true},
+        {"81 Zeilen \" 0 \" und Text", zeilen([](int k) { return k % 2 ? " 0 " : "x"; }), true},
+    };
+    for (const auto& fall : faelle) {
+        Puzzletexte p = Lesen(fall.bytes);
+        EXPECT_EQ(p.gelesen, fall.gelesen) << fall.name;
+        EXPECT_EQ(p.sammlung, 0u) << fall.name;
+        if (!fall.gelesen) {
+            EXPECT_EQ(p.grund,
+                      "Keine ihrer ersten 81 Zeilen beginnt mit einer Zahl; das ist keine Puzzledatei.");
+        }
+    }
+    Puzzletexte leer = Lesen(zeilen([](int) { return "0"; }));
+    EXPECT_EQ(leer.texte, (std::array<std::string, 81>{}));
+}
+
 TEST(Puzzleformat, KurzeDateiOhnePuzzleWirdAbgelehnt) {
     std::string achtzigZeilen;
     for (int k = 0; k < 80; ++k) achtzigZeilen += " 5 \r\n";
@@ -267,10 +411,6 @@ TEST(Puzzleformat, KeineTextdateiWirdAbgelehnt) {
     } faelle[] = {
         {"Nullbyte in Zeile 3", " 1 \r\n 2 \r\n 3\0 \r\n"s + MitErsterZeile(" 4 "),
          "Zeile 3 enthält ein Nullbyte" + keinText},
-        {"UTF-16 mit Marke",
-         "\xFF\xFE \0"
-         "1\0\r\0\n\0"s,
-         "Zeile 1 enthält ein Nullbyte" + keinText},
         {"Programm",
          "\x7F"
          "ELF\x02\x01\x01\0\0"s,
@@ -311,8 +451,9 @@ TEST(Puzzleformat, RiesigeDateiWirdNachDerLesegrenzeAbgelehnt) {
             };
             Puzzletexte p = PuzzleLesen(endlos);
             EXPECT_FALSE(p.gelesen);
-            EXPECT_EQ(p.grund,
-                      "Ihre ersten 81 Zeilen sind zusammen länger als 4 MB; so lang ist keine Puzzledatei.");
+            EXPECT_EQ(p.grund, "Ihre ersten 4 MB enden mitten in Zeile " +
+                                   std::string(anfang.empty() || anfang == " " ? "1" : "3") +
+                                   "; so lang ist keine Puzzledatei.");
             EXPECT_LE(*geliefert, kLesegrenze + 64 * 1024);
         }
     }

@@ -76,13 +76,16 @@ class QtDateiDialog : public ::testing::Test {
     }
 };
 
-// Closes the message box a refused choice opens, once it is up.
+// Closes the message box a refused choice opens, once it is up, and keeps its text.
 bool meldungGezeigt = false;
+QString meldungText;
 void MeldungSchliessen() {
     meldungGezeigt = false;
+    meldungText.clear();
     QTimer::singleShot(0, [] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         meldungGezeigt = box != nullptr;
+        if (box) meldungText = box->text();
         if (box) box->accept();
     });
 }
@@ -170,6 +173,32 @@ TEST_F(QtDateiDialog, SpeichernVerlangtEinenVorhandenenOrdner) {
         Bestaetigen(d);
     });
     EXPECT_EQ(pfad, Pfad("neu.sud").toStdString());
+}
+
+// A new name longer than the file system takes (255 bytes, umlauts count two) is
+// refused on Return with a German message, and the dialog stays open; Qt alone
+// would ignore the key without a word.
+TEST_F(QtDateiDialog, ZuLangerNameWirdMitMeldungAbgelehnt) {
+    for (const QString& zuLang : {QString(252, u'n'), QString(126, u'\u00E4')}) {
+        const QString passt(251, u'n');
+        auto pfad = Zeigen(Auftrag(true, 2054), [&](QFileDialog* d) {
+            auto* feld = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            NameTippen(d, QStringLiteral("x"));  // QTest types ASCII only: the rest goes in as pasted
+            feld->setText(zuLang);
+            MeldungSchliessen();
+            QTest::keyClick(feld, Qt::Key_Return);
+            EXPECT_NE(d->result(), QDialog::Accepted);
+            EXPECT_TRUE(meldungGezeigt);
+            EXPECT_EQ(meldungText,
+                      QStringLiteral("Der Dateiname ist zu lang: erlaubt sind höchstens 255 Bytes, "
+                                     "dieser hat 256.\n") +
+                          zuLang + QStringLiteral(".sud"));
+            NameTippen(d, passt);
+            QTest::keyClick(feld, Qt::Key_Return);
+            if (d->isVisible()) d->reject();  // refused: fail below, not hang
+        });
+        EXPECT_EQ(pfad, Pfad(passt + QStringLiteral(".sud")).toStdString());
+    }
 }
 
 TEST_F(QtDateiDialog, AbbrechenGibtNichts) {

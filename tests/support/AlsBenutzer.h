@@ -4,6 +4,8 @@
 // process that drops to `nobody` (groups, group and user, as setpriv does) before
 // it starts; otherwise it runs in a child as the current user. The child's answer
 // comes back as a text through a pipe; the child must not use test assertions.
+// Attacks come from a second ordinary user (Fremdbenutzer, AlsFremder), who exists
+// only where the tests run as root.
 #pragma once
 
 #include <grp.h>
@@ -31,6 +33,10 @@ inline Benutzer Normalbenutzer() {
     return eintrag ? Benutzer{eintrag->pw_uid, eintrag->pw_gid} : Benutzer{65534, 65534};
 }
 
+// A second ordinary user, neither nobody nor in nobody's group: the other user of a
+// shared folder. Only root can act as him.
+inline Benutzer Fremdbenutzer() { return {65533, 65533}; }
+
 // Makes a path of the test's scratch folder the ordinary user's (a no-op unless root).
 inline void Uebergeben(const std::string& pfad) {
     if (!AlsRootGestartet()) return;
@@ -38,18 +44,20 @@ inline void Uebergeben(const std::string& pfad) {
     if (lchown(pfad.c_str(), b.uid, b.gid) != 0) std::perror(("lchown " + pfad).c_str());
 }
 
-// The answer of `teil`, run as Normalbenutzer() with the given umask; nothing when
-// the child could not drop its rights or did not end normally.
-inline std::optional<std::string> AlsBenutzer(const std::function<std::string()>& teil, mode_t maske = 022) {
+// The answer of `teil`, run in a child as `wer` with the given umask (as the current
+// user when not root); nothing when the child could not drop its rights or did not
+// end normally.
+inline std::optional<std::string> AlsUid(Benutzer wer, const std::function<std::string()>& teil,
+                                         mode_t maske) {
     int rohr[2];
     if (pipe(rohr) != 0) return std::nullopt;
     pid_t kind = fork();
     if (kind < 0) return std::nullopt;
     if (kind == 0) {
         close(rohr[0]);
-        Benutzer b = Normalbenutzer();
-        bool gesenkt = !AlsRootGestartet() || (setgroups(0, nullptr) == 0 && setgid(b.gid) == 0 &&
-                                               setuid(b.uid) == 0 && setuid(0) != 0);
+        bool gesenkt =
+            !AlsRootGestartet() || wer.uid == 0 ||
+            (setgroups(0, nullptr) == 0 && setgid(wer.gid) == 0 && setuid(wer.uid) == 0 && setuid(0) != 0);
         if (!gesenkt) _exit(2);
         umask(maske);
         std::string antwort = teil();
@@ -70,4 +78,15 @@ inline std::optional<std::string> AlsBenutzer(const std::function<std::string()>
     if (waitpid(kind, &status, 0) != kind || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return std::nullopt;
     return antwort;
+}
+
+// The answer of `teil`, run as Normalbenutzer() with the given umask.
+inline std::optional<std::string> AlsBenutzer(const std::function<std::string()>& teil, mode_t maske = 022) {
+    return AlsUid(Normalbenutzer(), teil, maske);
+}
+
+// The answer of `teil`, run as the second user (Fremdbenutzer); only under root.
+inline std::optional<std::string> AlsFremder(const std::function<std::string()>& teil, mode_t maske = 022) {
+    if (!AlsRootGestartet()) return std::nullopt;
+    return AlsUid(Fremdbenutzer(), teil, maske);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Windows-1252 is Latin-1 except for 0x80..0x9F, which hold typographic
-// characters; the table gives their code points.
+// characters; the table gives their code points. UTF-16 pairs two surrogate units
+// (D800..DBFF, then DC00..DFFF) for a character above U+FFFF.
 #include "TextEncoding.h"
 
 #include <cstdint>
@@ -18,12 +19,19 @@ void Utf8Anhaengen(std::string& aus, char32_t c) {
     } else if (c < 0x800) {
         aus.push_back(static_cast<char>(0xC0 | (c >> 6)));
         aus.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
+    } else if (c < 0x10000) {
         aus.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        aus.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        aus.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        aus.push_back(static_cast<char>(0xF0 | (c >> 18)));
+        aus.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
         aus.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
         aus.push_back(static_cast<char>(0x80 | (c & 0x3F)));
     }
 }
+
+constexpr char kKeinZeichen = static_cast<char>(0xFF);
 
 char ZuWindows1252(char32_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
@@ -58,4 +66,36 @@ std::string Utf8ToWindows1252(std::string_view utf8) {
         i += laenge;
     }
     return aus;
+}
+
+void Utf16Dekodierer::Dekodieren(std::string_view bytes, std::string& aus) {
+    for (char b : bytes) {
+        unsigned char byte = static_cast<unsigned char>(b);
+        if (ersteHaelfte_ < 0) {
+            ersteHaelfte_ = byte;
+            continue;
+        }
+        char16_t einheit = grossesEnde_ ? static_cast<char16_t>(ersteHaelfte_ << 8 | byte)
+                                        : static_cast<char16_t>(byte << 8 | ersteHaelfte_);
+        ersteHaelfte_ = -1;
+        Einheit(einheit, aus);
+    }
+}
+
+void Utf16Dekodierer::Einheit(char16_t einheit, std::string& aus) {
+    bool hoch = einheit >= 0xD800 && einheit <= 0xDBFF, tief = einheit >= 0xDC00 && einheit <= 0xDFFF;
+    if (hoch_ != 0 && tief) {
+        Utf8Anhaengen(aus, 0x10000 + ((static_cast<char32_t>(hoch_) - 0xD800) << 10) + (einheit - 0xDC00));
+        hoch_ = 0;
+        return;
+    }
+    if (hoch_ != 0 || tief) aus.push_back(kKeinZeichen);  // a surrogate without its partner
+    hoch_ = hoch ? einheit : 0;
+    if (!hoch && !tief) Utf8Anhaengen(aus, einheit);
+}
+
+void Utf16Dekodierer::Ende(std::string& aus) {
+    if (ersteHaelfte_ >= 0 || hoch_ != 0) aus.push_back(kKeinZeichen);
+    ersteHaelfte_ = -1;
+    hoch_ = 0;
 }

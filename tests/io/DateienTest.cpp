@@ -44,7 +44,7 @@ TEST(Dateimeldung, GruendeAufDeutschUndEineForm) {
         const char* grund;
     } faelle[] = {
         {EACCES, "Zugriff verweigert"},
-        {EPERM, "Zugriff verweigert"},
+        {EPERM, "Das System erlaubt diesen Vorgang nicht"},
         {ENOENT, "Datei nicht gefunden"},
         {ENOSPC, "Kein Speicherplatz mehr"},
         {EDQUOT, "Der zugeteilte Speicherplatz ist erschöpft"},
@@ -54,9 +54,18 @@ TEST(Dateimeldung, GruendeAufDeutschUndEineForm) {
         {ELOOP, "Zu viele symbolische Verknüpfungen hintereinander"},
         {EIO, "Ein-/Ausgabefehler des Datenträgers"},
         {EFBIG, "Die Datei wird zu groß"},
-        {EPROTO, std::strerror(EPROTO)},  // a rare number keeps the system's words
+        {ESPIPE, "Die Datei lässt keinen wahlfreien Zugriff zu; sie ist keine gewöhnliche Datei"},
+        {EBUSY, "Die Datei wird gerade benutzt"},
+        {ENOTCONN, "Das Dateisystem ist nicht mehr verbunden"},
+        {EBFONT, "Unerwarteter Fehler des Systems (EBFONT 59)"},  // no file operation returns it
     };
     for (const auto& fall : faelle) EXPECT_EQ(Fehlergrund(fall.nummer), fall.grund) << fall.nummer;
+    // Every number is said in German: never the system's English words.
+    for (int nummer = 1; nummer < 134; ++nummer) {
+        std::string grund = Fehlergrund(nummer);
+        EXPECT_FALSE(grund.empty()) << nummer;
+        EXPECT_NE(grund, std::strerror(nummer)) << nummer;
+    }
 
     EXPECT_EQ(Dateimeldung("gespeichert", "/home/anna/Rätsel 1.sud", "Zugriff verweigert"),
               "Die Datei \"/home/anna/Rätsel 1.sud\" kann nicht gespeichert werden.\nZugriff verweigert");
@@ -163,10 +172,11 @@ TEST(Lesedatei, LiestGewoehnlicheDateienUndLehntAnderesAb) {
     struct {
         const char* name;
         const char* grund;
-    } faelle[] = {{"fehlt.sud", "Datei nicht gefunden"},
-                  {"ordner", "Das ist ein Ordner"},
-                  {"fifo", "Das ist keine gewöhnliche Datei"},  // refused at once, no writer awaited
-                  {"geheim.sud", "Zugriff verweigert"}};
+    } faelle[] = {
+        {"fehlt.sud", "Datei nicht gefunden"},
+        {"ordner", "Das ist ein Ordner"},
+        {"fifo", "Das ist eine Pipe (FIFO), keine gewöhnliche Datei"},  // at once, no writer awaited
+        {"geheim.sud", "Zugriff verweigert"}};
     auto gruende = AlsBenutzer([&] {
         std::string antwort;
         for (const auto& fall : faelle) {
