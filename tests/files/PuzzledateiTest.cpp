@@ -231,7 +231,7 @@ TEST_F(Puzzledatei, TextOhneZahlenWirdAbgelehntNullzeilenLeeren) {
     f.plattform.meldungen.clear();
     Laden(ordner / "nullen.sud");
     EXPECT_TRUE(f.plattform.meldungen.empty());
-    EXPECT_TRUE(f.plattform.hinweise.empty());
+    EXPECT_EQ(f.plattform.hinweise, std::vector<std::string>{"Geladen: nullen.sud"});
     for (int i = 0; i < 81; ++i) {
         EXPECT_EQ(f.form.AusText(i), "") << i;
         EXPECT_EQ(f.form.EinText(i), "") << i;
