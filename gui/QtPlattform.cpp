@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <stdexcept>
 
+#include "Ansage.h"
 #include "QtDateiDialog.h"
 
 namespace {
@@ -72,6 +73,7 @@ void QtPlattform::Hinweis(std::string_view text) {
     if (!hinweisUhr_.isActive()) titelVorher_ = fenster_->windowTitle();
     fenster_->setWindowTitle(AlsQString(text));
     hinweisUhr_.start(hinweisMs_);
+    Ansage::Hinweisen(fenster_, text);  // and a screen reader says it
 }
 
 int32_t QtPlattform::Tageszeit() { return QTime::currentTime().msecsSinceStartOfDay() / 1000; }

@@ -5,6 +5,7 @@
 #include "Zugang.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -52,6 +53,7 @@ void ZugangEinrichten(SudokuFenster& fenster) {
         knopf->setAccessibleDescription(QString::fromUtf8(h.text));
     }
     QComboBox* stufe = fenster.lstStufe();
+    fenster.Label1()->setBuddy(stufe);  // on Linux a combo box is named by its label, its name is its text
     stufe->setAccessibleName(QStringLiteral("Stufe"));
     if (stufe->lineEdit()) stufe->lineEdit()->setAccessibleName(QStringLiteral("Stufe"));
 }
