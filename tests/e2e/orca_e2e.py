@@ -16,7 +16,7 @@ import sys
 import traceback
 
 from harness import JourneyFailure, Session, check, figure, run_journey, wait_for
-from installiert_e2e import install
+from installiert_e2e import install, uninstall
 from orca_sitzung import Orca
 from sudoku_e2e import dialog_window, read_line
 
@@ -219,8 +219,7 @@ def main():
         traceback.print_exc()
     finally:
         if prefix:
-            import shutil
-            shutil.rmtree(prefix, ignore_errors=True)
+            uninstall(prefix)
     print(f"{int(ok)} passed, {int(not ok)} failed")
     return 0 if ok else 1
 
