@@ -64,14 +64,16 @@ class OrcaSession(Session):
     def step(self, name, action, pattern, what, timeout=20, bound=MOST_EVENTS):
         """Does one thing while Orca listens: waits until Orca is quiet, acts, waits until
         Orca says `pattern` and is quiet again. Counts the events of the program that Orca
-        received meanwhile (as FIGURE events_<name>, at most `bound`) and returns what Orca
-        said and everything it said."""
+        received meanwhile (as FIGURE events_<name>, at most `bound`), checks that Orca was
+        never flooded meanwhile, and returns what Orca said and everything it said."""
         self.orca.wait_quiet()
         mark = self.orca.mark()
         action()
         said = self.orca.wait_said(what, pattern, mark, timeout=timeout) if pattern else None
         self.orca.wait_quiet()
         self.count(name, len(self.orca.events(mark)), bound)
+        if bound == MOST_EVENTS:
+            check(self.orca.deluges(mark) == 0, f"{what}: Orca dropped events in a deluge")
         return said, self.orca.speech(mark)
 
     def dialog_step(self, name, file_name, pattern, what):

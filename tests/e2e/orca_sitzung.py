@@ -18,6 +18,7 @@ from harness import JourneyFailure, check, read_pipe_line, stop_process, wait_fo
 
 SPEECH = re.compile(r" - SPEECH OUTPUT: '(.*)'(?: voice=\w+)? ?\[?\{.*\}\]?$")  # then the voice
 EVENT = re.compile(r" - EVENT MANAGER: (\S+) for .* in \[application \| (\S+)\]")
+DELUGE = " - EVENT MANAGER: DELUGE!"  # more than 100 events queued: Orca drops some
 PR_SET_CHILD_SUBREAPER = 36
 
 
@@ -147,6 +148,10 @@ class Orca:
     def events(self, mark=0, app="sudoku"):
         """The types of the events Orca received from the application since the mark."""
         return [m.group(1) for m in map(EVENT.search, self._since(mark)) if m and m.group(2) == app]
+
+    def deluges(self, mark=0):
+        """How often since the mark Orca found itself in a deluge of events."""
+        return sum(DELUGE in line for line in self._since(mark))
 
     def wait_said(self, what, pattern, mark, timeout=20):
         """Waits until Orca says something that matches the pattern; returns that utterance."""
