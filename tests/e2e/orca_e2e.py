@@ -174,8 +174,7 @@ def journey_orca(s, step_program, data_dir):
     s.step("ziffer_ohne_vorgabe", lambda: s.keys("1"), None, "a digit that is no given")
     s.step("ausschluss_fehler", lambda: s.click("Ausschluß"), announced("Fehlerhafte Daten"),
            "the candidate search's failure")
-    s.step("erstellen", lambda: s.click("Erstellen"), announced("Neues Rätsel, 30 Vorgaben.*"), "Erstellen",
-           timeout=60)
+    s.step("erstellen", lambda: s.click("Erstellen"), announced("Neues Rätsel, 30 Vorgaben.*"), "Erstellen")
     s.step("nach_rechts", lambda: s.click("-->"), announced("Ins rechte Gitter kopiert, 30 Vorgaben"), "-->")
     s.step("nach_links", lambda: s.click("<--"), announced("Ins linke Gitter kopiert, 30 Vorgaben"), "<--")
     s.step("drehen", lambda: s.click("Drehen"), announced("Ins rechte Gitter gespiegelt"), "Drehen")
@@ -195,6 +194,7 @@ def journey_orca(s, step_program, data_dir):
     s.click("Ausschluß")
     wait_for("Abbrechen to show", s.abbrechen_visible, timeout=20, interval=0.1)
     s.step("langer_lauf", lambda: None, None, "the run going on")
+    check(s.abbrechen_visible(), "the long run ended on its own")
     s.step("abbrechen_im_lauf", lambda: s.click("Abbrechen"), announced("Lösung abgebrochen"), "the cancel of a run")
     s.count("langer_lauf_ganz", len(orca.events(mark)))
 
