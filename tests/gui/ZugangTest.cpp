@@ -202,6 +202,34 @@ TEST_F(Zugang, AbgehakteKontrolleHaeltAuchDieWorteStill) {
     EXPECT_EQ(WorteFuer(Ample(0)), "doppelte Ziffer");
 }
 
+TEST_F(Zugang, KnoepfeErklaerenSich) {
+    struct Fall {
+        Knopf knopf;
+        const char* name;
+        const char* hinweis;
+    };
+    const Fall faelle[] = {
+        {Knopf::cmdEinAus, "Pfeil nach rechts",
+         "Linkes Gitter ins rechte kopieren; seine Ziffern werden Vorgaben"},
+        {Knopf::cmdAusEin, "Pfeil nach links", "Rätsel aus dem rechten Gitter ins linke kopieren"},
+        {Knopf::cmdTestdaten, "Test", "Ein festes Testrätsel laden"},
+        {Knopf::Command1, "Drehen", "Linkes Gitter an der Diagonale gespiegelt ins rechte schreiben"},
+        {Knopf::cmdLeer, "Leeren", "Beide Gitter leeren"},
+        {Knopf::cmdAusgabe, "Ausgabe", "Linkes Gitter als HTML-Seite speichern und im Browser zeigen"},
+    };
+    for (const Fall& f : faelle) {
+        QPushButton* knopf = fenster.Schaltflaeche(f.knopf);
+        QAccessibleInterface* schnittstelle = Von(knopf);
+        EXPECT_EQ(schnittstelle->role(), QAccessible::PushButton);
+        EXPECT_EQ(schnittstelle->text(QAccessible::Name), QString::fromUtf8(f.name));
+        EXPECT_EQ(schnittstelle->text(QAccessible::Description), QString::fromUtf8(f.hinweis));
+        EXPECT_EQ(TooltipBei(knopf->geometry().center()), QString::fromUtf8(f.hinweis)) << f.name;
+    }
+    // The captions themselves stay as they are.
+    EXPECT_EQ(fenster.Schaltflaeche(Knopf::cmdEinAus)->text(), "-->");
+    EXPECT_EQ(fenster.Schaltflaeche(Knopf::cmdAusEin)->text(), "<--");
+}
+
 // On Linux a combo box's name is its text ("leicht"); the label "Stufe" names it by relation.
 TEST_F(Zugang, StufeIstNachIhremEtikettBenannt) {
     QAccessibleInterface* box = Von(fenster.lstStufe());
@@ -259,34 +287,6 @@ TEST_F(Zugang, ZelleBearbeitenWieGetippt) {
     EXPECT_EQ(fenster.EinSudoku(0)->text(), "");
     Von(fenster.AusSudoku(4))->editableTextInterface()->replaceText(0, 0, "8");
     EXPECT_EQ(form.AusText(4), "8");
-}
-
-TEST_F(Zugang, KnoepfeErklaerenSich) {
-    struct Fall {
-        Knopf knopf;
-        const char* name;
-        const char* hinweis;
-    };
-    const Fall faelle[] = {
-        {Knopf::cmdEinAus, "Pfeil nach rechts",
-         "Linkes Gitter ins rechte kopieren; seine Ziffern werden Vorgaben"},
-        {Knopf::cmdAusEin, "Pfeil nach links", "Rätsel aus dem rechten Gitter ins linke kopieren"},
-        {Knopf::cmdTestdaten, "Test", "Ein festes Testrätsel laden"},
-        {Knopf::Command1, "Drehen", "Linkes Gitter an der Diagonale gespiegelt ins rechte schreiben"},
-        {Knopf::cmdLeer, "Leeren", "Beide Gitter leeren"},
-        {Knopf::cmdAusgabe, "Ausgabe", "Linkes Gitter als HTML-Seite speichern und im Browser zeigen"},
-    };
-    for (const Fall& f : faelle) {
-        QPushButton* knopf = fenster.Schaltflaeche(f.knopf);
-        QAccessibleInterface* schnittstelle = Von(knopf);
-        EXPECT_EQ(schnittstelle->role(), QAccessible::PushButton);
-        EXPECT_EQ(schnittstelle->text(QAccessible::Name), QString::fromUtf8(f.name));
-        EXPECT_EQ(schnittstelle->text(QAccessible::Description), QString::fromUtf8(f.hinweis));
-        EXPECT_EQ(TooltipBei(knopf->geometry().center()), QString::fromUtf8(f.hinweis)) << f.name;
-    }
-    // The captions themselves stay as they are.
-    EXPECT_EQ(fenster.Schaltflaeche(Knopf::cmdEinAus)->text(), "-->");
-    EXPECT_EQ(fenster.Schaltflaeche(Knopf::cmdAusEin)->text(), "<--");
 }
 
 }  // namespace
