@@ -150,7 +150,8 @@ def journey_orca(s, step_program, data_dir):
     check(len(notes) == 1, f"typing the row was announced as {notes}")
     # An entry above 9 is removed, and the reader hears so.
     s.click_left_cell(40)
-    s.step("ueber_neun", lambda: s.keys("1", "2"), announced("12 entfernt, größer als 9"), "the removed entry")
+    s.step("ueber_neun", lambda: s.keys("9", "period", "2"), announced(r"9\.2 entfernt, größer als 9"),
+           "the removed entry")
 
     # A click into a filled cell: the reader says the cell, then its digit.
     _, words = s.step("klick_volle_zelle", lambda: s.click_left_cell(0), r"^Links, Zeile 1, Spalte 1 text",

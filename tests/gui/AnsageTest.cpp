@@ -51,8 +51,8 @@ TEST_F(Ansagen, TastenSagenWelcheEinheitenSichWieAendern) {
     EXPECT_EQ(Getippt(50, "7"), kNichts);  // no light changes
     EXPECT_EQ(Gesagt([&] { QTest::keyClick(fenster.EinSudoku(1), Qt::Key_Backspace); }),
               U("Zeile 1 und Block 1 unvollständig"));
-    EXPECT_EQ(Getippt(40, "12"), U("12 entfernt, größer als 9"));
-    EXPECT_EQ(Getippt(41, "9.2"), U("9.2 entfernt, größer als 9"));
+    EXPECT_EQ(Getippt(40, "9.2"), U("9.2 entfernt, größer als 9"));
+    EXPECT_EQ(Getippt(41, "1e1"), U("1e1 entfernt, größer als 9"));
     EXPECT_EQ(Gesagt([&] { QTest::keyClicks(fenster.AusSudoku(3), "4"); }),
               kNichts);  // the right grid has no lights
 
