@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString kNichts = QStringLiteral("(nichts)");
+const std::string kNichts = "(nichts)";
 
 class Ansagen : public QtFenster {
    protected:
@@ -26,33 +26,31 @@ class Ansagen : public QtFenster {
         fenster.Ansager()->PauseSetzen(0);
     }
 
-    // What one action makes the window announce: one announcement, or kNichts.
-    QString Gesagt(const std::function<void()>& tun) {
+    // What one action makes the window announce (UTF-8): one announcement, or kNichts.
+    std::string Gesagt(const std::function<void()>& tun) {
         const int vorher = fenster.Ansager()->Anzahl();
         tun();
         QTest::qWait(30);  // the pause, and a little more
         const int neu = fenster.Ansager()->Anzahl() - vorher;
         EXPECT_LE(neu, 1) << "one action, one announcement";
-        return neu == 0 ? kNichts : fenster.Ansager()->Zuletzt();
+        return neu == 0 ? kNichts : fenster.Ansager()->Zuletzt().toStdString();
     }
-    QString Getippt(int zelle, const char* tasten) {
+    std::string Getippt(int zelle, const char* tasten) {
         return Gesagt([&] { QTest::keyClicks(fenster.EinSudoku(zelle), tasten); });
     }
-    QString Geklickt(Knopf knopf) {
+    std::string Geklickt(Knopf knopf) {
         return Gesagt([&] { QTest::mouseClick(fenster.Schaltflaeche(knopf), Qt::LeftButton); });
     }
 };
 
-QString U(const char* text) { return QString::fromUtf8(text); }
-
 TEST_F(Ansagen, TastenSagenWelcheEinheitenSichWieAendern) {
-    EXPECT_EQ(Getippt(0, "5"), U("Alle Zeilen, Spalten und Blöcke unvollständig"));
-    EXPECT_EQ(Getippt(1, "5"), U("Zeile 1 und Block 1: doppelte Ziffer"));
+    EXPECT_EQ(Getippt(0, "5"), "Alle Zeilen, Spalten und Blöcke unvollständig");
+    EXPECT_EQ(Getippt(1, "5"), "Zeile 1 und Block 1: doppelte Ziffer");
     EXPECT_EQ(Getippt(50, "7"), kNichts);  // no light changes
     EXPECT_EQ(Gesagt([&] { QTest::keyClick(fenster.EinSudoku(1), Qt::Key_Backspace); }),
-              U("Zeile 1 und Block 1 unvollständig"));
-    EXPECT_EQ(Getippt(40, "9.2"), U("9.2 entfernt, größer als 9"));
-    EXPECT_EQ(Getippt(41, "1e1"), U("1e1 entfernt, größer als 9"));
+              "Zeile 1 und Block 1 unvollständig");
+    EXPECT_EQ(Getippt(40, "9.2"), "9.2 entfernt, größer als 9");
+    EXPECT_EQ(Getippt(41, "1e1"), "1e1 entfernt, größer als 9");
     EXPECT_EQ(Gesagt([&] { QTest::keyClicks(fenster.AusSudoku(3), "4"); }),
               kNichts);  // the right grid has no lights
 
@@ -61,7 +59,7 @@ TEST_F(Ansagen, TastenSagenWelcheEinheitenSichWieAendern) {
                   for (int k = 0; k < 9; ++k)
                       QTest::keyClicks(fenster.EinSudoku(27 + k), QByteArray::number(k + 1));
               }),
-              U("Zeile 4 vollständig"));
+              "Zeile 4 vollständig");
     // A digit typed and taken back before the pause ends says nothing.
     EXPECT_EQ(Gesagt([&] {
                   QTest::keyClicks(fenster.EinSudoku(2), "5");
@@ -75,7 +73,7 @@ TEST_F(Ansagen, AbgehakteKontrolleSchweigtBisSieWiederAnIst) {
     EXPECT_EQ(Gesagt([&] { QTest::mouseClick(fenster.chkPruefen(), Qt::LeftButton); }), kNichts);
     EXPECT_EQ(Getippt(1, "5"), kNichts);  // the lights stand still
     EXPECT_EQ(Gesagt([&] { QTest::mouseClick(fenster.chkPruefen(), Qt::LeftButton); }),
-              U("Zeile 1 und Block 1: doppelte Ziffer"));
+              "Zeile 1 und Block 1: doppelte Ziffer");
 }
 
 // Every command that ends with a status text or changes the board makes one
@@ -102,23 +100,24 @@ TEST_F(Ansagen, BefehleSagenIhrErgebnis) {
         {Knopf::cmdErstellen, "Neues Rätsel, 30 Vorgaben(\\. .*)?"},
     };
     for (const Schritt& s : schritte) {
-        QString gesagt = Geklickt(s.knopf);
-        QRegularExpression muster(QRegularExpression::anchoredPattern(U(s.satz)));
-        EXPECT_TRUE(muster.match(gesagt).hasMatch()) << "Knopf " << static_cast<int>(s.knopf) << ": "
-                                                     << s.satz << "\n  gesagt: " << gesagt.toStdString();
+        std::string gesagt = Geklickt(s.knopf);
+        QRegularExpression muster(QRegularExpression::anchoredPattern(QString::fromUtf8(s.satz)));
+        EXPECT_TRUE(muster.match(QString::fromStdString(gesagt)).hasMatch())
+            << "Knopf " << static_cast<int>(s.knopf) << ": " << s.satz << "\n  gesagt: " << gesagt;
     }
 }
 
 TEST_F(Ansagen, FehlerDerLoeserWerdenGesagt) {
     Getippt(0, "1");  // a digit in the left grid only: the candidate search finds no candidate for it
-    EXPECT_EQ(Geklickt(Knopf::Command2), U("Fehlerhafte Daten"));
-    Gesagt([&] { QTest::keyClicks(fenster.AusSudoku(5), "40000"); });  // a given no 16 bits hold
-    EXPECT_EQ(Geklickt(Knopf::Command6), U("Fehlerhafte Daten"));
+    EXPECT_EQ(Geklickt(Knopf::Command2), "Fehlerhafte Daten");
+    form.AusTextSetzen(5, "40000");  // a given no 16 bits hold
+    fenster.Spiegeln();
+    EXPECT_EQ(Geklickt(Knopf::Command6), "Fehlerhafte Daten");
 }
 
 // A note of the platform, such as the saved-file confirmation, is said as well.
 TEST_F(Ansagen, HinweiseWerdenGesagt) {
-    EXPECT_EQ(Gesagt([&] { plattform.Hinweis("Gespeichert: raetsel.sud"); }), U("Gespeichert: raetsel.sud"));
+    EXPECT_EQ(Gesagt([&] { plattform.Hinweis("Gespeichert: raetsel.sud"); }), "Gespeichert: raetsel.sud");
 }
 
 // The announcement is a notification on the accessibility bus, and nothing on the screen.
@@ -132,7 +131,7 @@ TEST_F(Ansagen, AnsageIstHoerbarAberUnsichtbar) {
     ASSERT_TRUE(ansage->isVisible());
     QAccessibleInterface* schnittstelle = QAccessible::queryAccessibleInterface(ansage);
     EXPECT_EQ(schnittstelle->role(), QAccessible::Notification);
-    EXPECT_EQ(schnittstelle->text(QAccessible::Name), U("Gespeichert: raetsel.sud"));
+    EXPECT_EQ(schnittstelle->text(QAccessible::Name), QStringLiteral("Gespeichert: raetsel.sud"));
     EXPECT_EQ(fenster.grab().toImage(), mitFuenf) << "the shown announcement changed pixels";
     EXPECT_NE(mitFuenf, vorher);  // the comparison can see a change: the 5 and the lights
     EXPECT_EQ(fenster.childAt(ansage->geometry().center()), nullptr) << "it takes clicks";
