@@ -82,6 +82,7 @@ void frmSudoku::lblZeitSetzen(std::string_view text) {
     if (lblZeit_ == text) return;
     lblZeit_.assign(text);
     ++stand_;
+    ++lblZeitStand_;
 }
 
 void frmSudoku::cmdAbbruchZeigen(bool sichtbar) {

@@ -129,6 +129,9 @@ class frmSudoku {
     uint64_t Stand() const { return stand_; }
     // Grows with every change of a cell text in either grid.
     uint64_t TextStand() const { return textStand_; }
+    // Grows with every change of lblZeit's caption, so an observer learns that a command
+    // wrote it even when it ends with the text it had before (a solver clears it first).
+    uint64_t lblZeitStand() const { return lblZeitStand_; }
 
    private:
     void Eingabetest(int i);
@@ -152,4 +155,5 @@ class frmSudoku {
     std::array<Reaktion, kAnzahlKnoepfe> reaktionen_{};
     uint64_t stand_ = 0;
     uint64_t textStand_ = 0;
+    uint64_t lblZeitStand_ = 0;
 };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lights' words and their place in the accessibility tree. A light reports
-// itself as static text, so screen readers read its name and description as they
-// would a label's; a changed description reaches them as an event.
+// itself as static text, so screen readers read its name as they would a label's;
+// a changed name reaches them as an event.
 #include "Ample.h"
 
 #include <QAccessibleWidget>
@@ -43,19 +43,19 @@ QString AmpleZustand(uint32_t farbe) {
 }  // namespace
 
 // farbe_ starts unlike farbe, so that FarbeZeigen writes the first words.
-Ample::Ample(QWidget* fenster, int n, uint32_t farbe) : QWidget(fenster), farbe_(~farbe) {
+Ample::Ample(QWidget* fenster, int n, uint32_t farbe)
+    : QWidget(fenster), einheit_(AmpleName(n)), farbe_(~farbe) {
     SchnittstelleAnmelden();
     setGeometry(AmpleRechteck(n));
-    setAccessibleName(AmpleName(n));
     FarbeZeigen(farbe);
 }
 
 void Ample::FarbeZeigen(uint32_t farbe) {
     if (farbe == farbe_) return;
     farbe_ = farbe;
-    QString zustand = AmpleZustand(farbe);
-    setToolTip(accessibleName() + QStringLiteral(": ") + zustand);
-    setAccessibleDescription(zustand);
+    QString worte = einheit_ + QStringLiteral(": ") + AmpleZustand(farbe);
+    setToolTip(worte);
+    setAccessibleName(worte);
 }
 
 std::array<Ample*, 27> AmplenBauen(QWidget* fenster, const std::array<uint32_t, 27>& farben) {

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One signal light as a screen reader and a pointing user meet it. The window
 // paints the light's colour beneath the text boxes; this widget covers the same
-// square, paints nothing, and carries the light's name ("Zeile 4", "Spalte 9",
-// "Block 5") and its state in words: the accessible description holds the state,
-// the tooltip holds name and state. Light n: rows 0..8, columns 9..17, blocks 18..26.
+// square, paints nothing, and carries the light and its state in words, as its
+// accessible name and its tooltip: "Zeile 4: vollständig", "Spalte 9: unvollständig",
+// "Block 5: doppelte Ziffer". A reader reviewing the screen reads the name, so the
+// state belongs there. Light n: rows 0..8, columns 9..17, blocks 18..26.
 #pragma once
 
 #include <QWidget>
@@ -16,10 +17,11 @@ class Ample : public QWidget {
     Ample(QWidget* fenster, int n, uint32_t farbe);
 
     // Puts the state of the new colour into words; an unchanged colour costs one
-    // comparison. Changing the description tells the accessibility bus.
+    // comparison. Changing the name tells the accessibility bus.
     void FarbeZeigen(uint32_t farbe);
 
    private:
+    QString einheit_;  // "Zeile 4"
     uint32_t farbe_;
 };
 

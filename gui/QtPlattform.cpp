@@ -16,6 +16,7 @@
 #include <QWidget>
 #include <stdexcept>
 
+#include "Ansage.h"
 #include "QtDateiDialog.h"
 
 namespace {
@@ -75,7 +76,9 @@ void QtPlattform::Meldung(std::string_view text, std::string_view titel, Meldung
 
 // The window decides where a note stands (its title: Titelzeile.h).
 void QtPlattform::Hinweis(std::string_view text) {
-    if (fenster_ && hinweisZeigen_) hinweisZeigen_(AlsQString(text));
+    if (!fenster_) return;
+    if (hinweisZeigen_) hinweisZeigen_(AlsQString(text));
+    Ansage::Hinweisen(fenster_, text);  // and a screen reader says it
 }
 
 int32_t QtPlattform::Tageszeit() { return QTime::currentTime().msecsSinceStartOfDay() / 1000; }

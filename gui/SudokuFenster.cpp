@@ -16,12 +16,15 @@
 
 #include "Ample.h"
 #include "Anordnung.h"
+#include "Ansage.h"
+#include "Ansagetexte.h"
 #include "Fenstersymbol.h"
 #include "Knopftasten.h"
 #include "QtFarbe.h"
 #include "QtPlattform.h"
 #include "Stufenstil.h"
 #include "Zellentasten.h"
+#include "Zellenzugang.h"
 #include "Zugang.h"
 
 namespace {
@@ -43,11 +46,13 @@ SudokuFenster::SudokuFenster(frmSudoku& form, QtPlattform& plattform)
     schrift.setPixelSize(11);
     setFont(schrift);
     GitterBauen();
+    ZellenzugangEinrichten(ein_, aus_);  // before anything names a cell for the accessibility bus
     KnoepfeBauen();
     AndereBauen();
     TabFolgeSetzen();
     new Zellentasten(ein_, aus_, this);
     amplen_ = AmplenBauen(this, amplenGezeigt_);
+    ansage_ = new Ansage(this, form_);
     ZugangEinrichten(*this);
     aus_[0]->setFocus();
     plattform_.FensterSetzen(
@@ -62,14 +67,19 @@ void SudokuFenster::GitterBauen() {
         ein_[i] = ZelleBauen(this, EinZelleRechteck(i));
         aus_[i] = ZelleBauen(this, AusZelleRechteck(i));
         connect(ein_[i], &QLineEdit::textEdited, this, [this, i](const QString& text) {
-            einGezeigt_[i] = text.toStdString();
-            form_.EinTextSetzen(i, einGezeigt_[i]);
-            Spiegeln();
+            Reagieren([&] {
+                einGezeigt_[i] = text.toStdString();
+                form_.EinTextSetzen(i, einGezeigt_[i]);
+                bool entfernt = form_.EinText(i) != einGezeigt_[i];  // the input check removed it
+                return entfernt ? EntferntMeldung(einGezeigt_[i]) : std::string();
+            });
         });
         connect(aus_[i], &QLineEdit::textEdited, this, [this, i](const QString& text) {
-            ausGezeigt_[i] = text.toStdString();
-            form_.AusTextSetzen(i, ausGezeigt_[i]);
-            Spiegeln();
+            Reagieren([&] {
+                ausGezeigt_[i] = text.toStdString();
+                form_.AusTextSetzen(i, ausGezeigt_[i]);
+                return std::string();
+            });
         });
     }
     farbeGezeigt_.fill(kFensterHintergrund);
@@ -82,8 +92,11 @@ void SudokuFenster::KnoepfeBauen() {
         knopf->setGeometry(TwipsRechteck(a.links, a.oben, a.breite, a.hoehe));
         knoepfe_[static_cast<int>(a.knopf)] = knopf;
         connect(knopf, &QPushButton::clicked, this, [this, k = a.knopf] {
-            form_.Klick(k);
-            Spiegeln();
+            Reagieren([&] {
+                uint64_t texteVorher = form_.TextStand();
+                form_.Klick(k);
+                return Befehlsmeldung(k, form_, form_.TextStand() != texteVorher);
+            });
         });
     }
     Schaltflaeche(Knopf::Command3)->setVisible(false);  // nothing ever shows it
@@ -107,14 +120,18 @@ void SudokuFenster::AndereBauen() {
     lstStufe_->setCurrentIndex(0);
     stufeGezeigt_ = 0;
     connect(lstStufe_, &QComboBox::activated, this, [this](int index) {
-        stufeGezeigt_ = static_cast<int16_t>(index);
-        form_.lstStufeSetzen(stufeGezeigt_);
-        Spiegeln();
+        Reagieren([&] {
+            stufeGezeigt_ = static_cast<int16_t>(index);
+            form_.lstStufeSetzen(stufeGezeigt_);
+            return std::string();
+        });
     });
     connect(lstStufe_->lineEdit(), &QLineEdit::textEdited, this, [this] {
-        stufeGezeigt_ = -1;  // an edited text selects no entry
-        form_.lstStufeSetzen(-1);
-        Spiegeln();
+        Reagieren([&] {
+            stufeGezeigt_ = -1;  // an edited text selects no entry
+            form_.lstStufeSetzen(-1);
+            return std::string();
+        });
     });
 
     lblZeit_ = new QLabel(this);
@@ -124,9 +141,20 @@ void SudokuFenster::AndereBauen() {
     chkPruefen_->setGeometry(kChkPruefenRechteck);
     chkPruefen_->setChecked(true);
     connect(chkPruefen_, &QCheckBox::clicked, this, [this](bool an) {
-        form_.chkPruefenSetzen(an ? 1 : 0);
-        Spiegeln();
+        Reagieren([&] {
+            form_.chkPruefenSetzen(an ? 1 : 0);
+            return std::string();
+        });
     });
+}
+
+void SudokuFenster::Reagieren(const std::function<std::string()>& tun) {
+    ++reaktionen_;
+    ansage_->Beginnen();
+    std::string satz = tun();
+    --reaktionen_;
+    Spiegeln();
+    ansage_->Beenden(std::move(satz));
 }
 
 // AusSudoku(0), the left grid, the rest of the right grid, then the other controls.

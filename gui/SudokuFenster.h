@@ -5,18 +5,22 @@
 // each real event processing. Confirmations ("Gespeichert: ...") stand in its
 // title until the board changes (Titelzeile.h). Light colours are painted by the
 // window itself, beneath the text boxes; their names and states in words lie over
-// them (Ample.h), and Zugang.h names the cells and buttons for screen readers.
+// them (Ample.h), and Zugang.h names the cells and buttons for screen readers. What
+// a reaction changes away from the focus is announced (Ansage.h); the words a reader
+// finds in the tree follow once the reaction is over, so a command sends few events.
 #pragma once
 
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "Titelzeile.h"
 #include "frmSudoku.h"
 
 class Ample;
+class Ansage;
 class Knopftasten;
 class QCheckBox;
 class QComboBox;
@@ -42,6 +46,7 @@ class SudokuFenster : public QWidget {
     QComboBox* lstStufe() const { return lstStufe_; }
     QLabel* lblZeit() const { return lblZeit_; }
     QLabel* Label1() const { return label1_; }
+    Ansage* Ansager() const { return ansage_; }
 
    protected:
     void paintEvent(QPaintEvent* ereignis) override;
@@ -53,10 +58,15 @@ class SudokuFenster : public QWidget {
     void AndereBauen();
     void TabFolgeSetzen();
 
+    // Runs the forwarding of one user event as a reaction: the widgets show its result,
+    // and what it changed is announced, with the sentence `tun` returns (may be empty).
+    void Reagieren(const std::function<std::string()>& tun);
+
     void ZellenSpiegeln();
     void AmplenSpiegeln();
     void SonstigeSpiegeln();
     void StufeSpiegeln();
+    void ZugangSpiegeln();
 
     frmSudoku& form_;
     QtPlattform& plattform_;
@@ -70,11 +80,15 @@ class SudokuFenster : public QWidget {
     QLabel* label1_ = nullptr;
     std::array<Ample*, 27> amplen_{};     // the lights' words, over the painted squares
     Knopftasten* knopftasten_ = nullptr;  // Enter, Esc and the focus around "Abbrechen"
+    Ansage* ansage_ = nullptr;
+    int reaktionen_ = 0;           // reactions running (they nest while a solver processes events)
+    bool zugangVeraltet_ = false;  // the lights' words and the givens' marks lag behind the widgets
 
     // What the widgets show now, to touch only what changed.
     uint64_t standGezeigt_ = ~uint64_t{0};
     std::array<std::string, 81> einGezeigt_, ausGezeigt_;
     std::array<uint32_t, 81> farbeGezeigt_{};
     std::array<uint32_t, 27> amplenGezeigt_{};  // rows 0..8, columns 9..17, blocks 18..26
+    std::array<bool, 81> vorgabeGesagt_{};      // left cells described as "Vorgabe"
     int16_t stufeGezeigt_ = 0;
 };

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Mirroring the model into the widgets. Each widget is touched only when the
 // model's state differs from what it shows, so a call with nothing changed costs
-// one comparison of the model's change counter.
+// one comparison of the model's change counter. The words for screen readers (the
+// lights' states, "Vorgabe" on the givens) follow when no reaction runs: a long
+// reaction repaints many times, and every changed word is an event on the bus.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -33,12 +35,18 @@ void HintergrundSetzen(QLineEdit* feld, uint32_t farbe) {
 }  // namespace
 
 void SudokuFenster::Spiegeln() {
-    if (form_.Stand() == standGezeigt_) return;
-    standGezeigt_ = form_.Stand();
-    titel_.BrettStandSehen(form_.TextStand());
-    ZellenSpiegeln();
-    AmplenSpiegeln();
-    SonstigeSpiegeln();
+    if (form_.Stand() != standGezeigt_) {
+        standGezeigt_ = form_.Stand();
+        titel_.BrettStandSehen(form_.TextStand());
+        ZellenSpiegeln();
+        AmplenSpiegeln();
+        SonstigeSpiegeln();
+        zugangVeraltet_ = true;
+    }
+    if (zugangVeraltet_ && reaktionen_ == 0) {
+        zugangVeraltet_ = false;
+        ZugangSpiegeln();
+    }
 }
 
 void SudokuFenster::ZellenSpiegeln() {
@@ -48,7 +56,6 @@ void SudokuFenster::ZellenSpiegeln() {
         if (farbeGezeigt_[i] != form_.EinFarbe(i)) {
             farbeGezeigt_[i] = form_.EinFarbe(i);
             HintergrundSetzen(ein_[i], farbeGezeigt_[i]);
-            VorgabeBeschreiben(ein_[i], farbeGezeigt_[i] == kGegeben);
         }
     }
 }
@@ -61,7 +68,6 @@ void SudokuFenster::AmplenSpiegeln() {
             if (amplenGezeigt_[n] == farben[art]) continue;
             amplenGezeigt_[n] = farben[art];
             update(AmpleRechteck(n));
-            amplen_[n]->FarbeZeigen(farben[art]);
         }
     }
 }
@@ -73,6 +79,16 @@ void SudokuFenster::SonstigeSpiegeln() {
     bool an = form_.chkPruefen() == 1;
     if (chkPruefen_->isChecked() != an) chkPruefen_->setChecked(an);
     StufeSpiegeln();
+}
+
+void SudokuFenster::ZugangSpiegeln() {
+    for (int n = 0; n < 27; ++n) amplen_[n]->FarbeZeigen(amplenGezeigt_[n]);
+    for (int i = 0; i < 81; ++i) {
+        bool vorgabe = farbeGezeigt_[i] == kGegeben;
+        if (vorgabe == vorgabeGesagt_[i]) continue;
+        vorgabeGesagt_[i] = vorgabe;
+        VorgabeBeschreiben(ein_[i], vorgabe);
+    }
 }
 
 // A list index 0..2 selects that entry and shows its text; -1 selects none and

@@ -5,6 +5,7 @@
 #include "Zugang.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -74,6 +75,7 @@ void ZugangEinrichten(SudokuFenster& fenster) {
         knopf->setAccessibleDescription(was + u' ' + folge);
     }
     QComboBox* stufe = fenster.lstStufe();
+    fenster.Label1()->setBuddy(stufe);  // on Linux a combo box is named by its label, its name is its text
     stufe->setAccessibleName(QStringLiteral("Stufe"));
     if (stufe->lineEdit()) stufe->lineEdit()->setAccessibleName(QStringLiteral("Stufe"));
 }

@@ -159,6 +159,34 @@ def close_to(colour, wanted, tolerance=12):
 
 # --- the session: X server, program, input ----------------------------------------------
 
+def read_pipe_line(read_end, timeout):
+    """The first line a child writes into a pipe (as Xvfb -displayfd writes its display),
+    or what came before the timeout or the pipe's end. Closes the pipe."""
+    line = b""
+    deadline = time.monotonic() + timeout
+    while not line.endswith(b"\n") and time.monotonic() < deadline:
+        ready, _, _ = select.select([read_end], [], [], 0.5)
+        if ready:
+            chunk = os.read(read_end, 256)
+            if not chunk:
+                break
+            line += chunk
+    os.close(read_end)
+    return line
+
+
+def stop_process(proc, timeout=3):
+    """Ends a child: SIGTERM, then SIGKILL after the timeout."""
+    if proc is None or proc.poll() is not None:
+        return
+    proc.terminate()
+    try:
+        proc.wait(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        proc.wait(timeout=timeout)
+
+
 def _die_with_parent():
     # Children get SIGKILL should the driver itself be killed (ctest's timeout does that).
     try:
@@ -224,16 +252,7 @@ class Session:
                 pass_fds=(write_end,), stdout=subprocess.DEVNULL,
                 stderr=open(os.path.join(self.root, "xvfb.log"), "ab"), preexec_fn=_die_with_parent)
             os.close(write_end)
-            number = b""
-            deadline = time.monotonic() + 15
-            while not number.endswith(b"\n") and time.monotonic() < deadline:
-                ready, _, _ = select.select([read_end], [], [], 0.5)
-                if ready:
-                    chunk = os.read(read_end, 16)
-                    if not chunk:
-                        break
-                    number += chunk
-            os.close(read_end)
+            number = read_pipe_line(read_end, timeout=15)
             if number.strip().isdigit():
                 self.display = ":" + number.strip().decode()
                 return
@@ -277,14 +296,7 @@ class Session:
 
     @staticmethod
     def _stop(proc):
-        if proc is None or proc.poll() is not None:
-            return
-        proc.terminate()
-        try:
-            proc.wait(timeout=3)
-        except subprocess.TimeoutExpired:
-            proc.kill()
-            proc.wait(timeout=3)
+        stop_process(proc)
 
     def close(self, keep_files=False):
         self._stop(self.app)

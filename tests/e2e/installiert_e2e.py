@@ -38,6 +38,14 @@ def install(cmake, build_dir):
     return prefix, program
 
 
+def uninstall(prefix):
+    """Removes the scratch prefix, folders made read-only by install() included."""
+    os.chmod(prefix, 0o755)
+    for folder, _, _ in os.walk(prefix):
+        os.chmod(folder, os.stat(folder).st_mode | stat.S_IWUSR)
+    shutil.rmtree(prefix, ignore_errors=True)
+
+
 def opened_pages(s):
     """The paths the program handed to xdg-open so far."""
     if not os.path.exists(s.opened_log):
@@ -121,10 +129,7 @@ def main():
         print("FAIL installiert (the installation failed)", flush=True)
     finally:
         if prefix:
-            os.chmod(prefix, 0o755)
-            for folder, _, _ in os.walk(prefix):
-                os.chmod(folder, os.stat(folder).st_mode | stat.S_IWUSR)
-            shutil.rmtree(prefix, ignore_errors=True)
+            uninstall(prefix)
     return 0 if ok else 1
 
 

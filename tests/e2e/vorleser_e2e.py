@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The screen reader's journey: the real program in its own Xvfb on an accessibility
 bus (AT-SPI), its tree read through pyatspi as a screen reader such as Orca reads it,
-the keys typed with xdotool and the lights' colours read off screenshots.
+the keys typed with xdotool and the lights' colours read off screenshots. What Orca
+itself makes of it is the journey of orca_e2e.py.
 
 Runs inside a session bus of its own, which starts the accessibility bus on demand:
     dbus-run-session -- /usr/bin/python3 tests/e2e/vorleser_e2e.py --program build/gui/sudoku
@@ -16,7 +17,7 @@ import time
 from harness import GREEN, RED, YELLOW, JourneyFailure, Session, check, close_to, run_journey, wait_for
 
 CELL = re.compile(r"^(Links|Rechts), Zeile ([1-9]), Spalte ([1-9])$")
-LIGHT = re.compile(r"^(Zeile|Spalte|Block) ([1-9])$")
+LIGHT = re.compile(r"^((Zeile|Spalte|Block) ([1-9])): (.*)$")  # unit, kind, number, state
 LIGHT_KINDS = {"Zeile": "row", "Spalte": "column", "Block": "block"}  # as harness.light_points names them
 WORDS = {GREEN: "vollständig", YELLOW: "unvollständig", RED: "doppelte Ziffer"}
 _FINAL = "lässt sich nicht rückgängig machen."
@@ -51,10 +52,14 @@ class Reader:
         self.pyatspi = pyatspi
         self.context = GLib.MainContext.default()
         self.events = []
-        pyatspi.Registry.registerEventListener(self._heard, "object:property-change:accessible-description")
+        pyatspi.Registry.registerEventListener(self._heard, "object:property-change:accessible-name")
 
     def _heard(self, event):
         self.events.append(event.source.name if event.source else None)
+
+    def lights_heard(self):
+        """The units of the lights whose name changes the bus reported."""
+        return {m.group(1) for m in map(LIGHT.match, filter(None, self.events)) if m}
 
     def pump(self, seconds=0.0):
         """Delivers the events that have arrived, for at least the given time."""
@@ -93,6 +98,9 @@ class Reader:
     def description(self, node):
         return self.fresh(node).description
 
+    def name(self, node):
+        return self.fresh(node).name
+
     def focused(self, nodes):
         return [n.name for n in nodes if self.fresh(n).getState().contains(self.pyatspi.STATE_FOCUSED)]
 
@@ -113,18 +121,23 @@ def journey_vorleser(s, reader):
     check(set(cells) == wanted, f"cell names: {sorted(set(cells) ^ wanted)[:6]} differ")
     check(len(fields) == 163 and "Stufe" in names, f"text fields besides the cells: {sorted(set(names) - wanted)}")
 
-    # 27 lights, whose words say what their colour shows.
-    lights = {n.name: n for n in nodes if role(n) == P.ROLE_LABEL and LIGHT.match(n.name)}
+    # 27 lights, whose names say their unit and what their colour shows: a reader reviewing
+    # the screen reads the name.
+    lights = {LIGHT.match(n.name).group(1): n for n in nodes if role(n) == P.ROLE_LABEL and LIGHT.match(n.name)}
     check(len(lights) == 27, f"{len(lights)} lights on the bus: {sorted(lights)}")
+
+    def state(unit):
+        match = LIGHT.match(reader.name(lights[unit]))
+        return match.group(4) if match and match.group(1) == unit else None
 
     def words_match_colours(when):
         shown = {(kind, j): colour for kind, j, colour in s.lights()}
-        for name, node in lights.items():
-            kind, number = LIGHT.match(name).groups()
+        for unit in lights:
+            kind, number = unit.split()
             colour = shown[(LIGHT_KINDS[kind], int(number) - 1)]
             expected = next((w for c, w in WORDS.items() if close_to(colour, c)), None)
-            said = reader.description(node)
-            check(said == expected, f"{when}: {name} says {said!r} but shows {colour}")
+            said = state(unit)
+            check(said == expected, f"{when}: {unit} says {said!r} but shows {colour}")
     words_match_colours("at start")
 
     # The focus: the cell the user clicks is the one the reader names.
@@ -134,19 +147,18 @@ def journey_vorleser(s, reader):
     # A repeated digit: the row's light says so, and tells the bus.
     s.click_left_cell(0)
     s.keys("5")
-    wait_for("Zeile 1 to say unvollständig", lambda: reader.description(lights["Zeile 1"]) == "unvollständig", timeout=15)
+    wait_for("Zeile 1 to say unvollständig", lambda: state("Zeile 1") == "unvollständig", timeout=15)
     reader.pump(0.5)
     reader.events.clear()
     s.keys("Tab", "5")
-    wait_for("Zeile 1 to say doppelte Ziffer", lambda: reader.description(lights["Zeile 1"]) == "doppelte Ziffer",
-             timeout=15)
+    wait_for("Zeile 1 to say doppelte Ziffer", lambda: state("Zeile 1") == "doppelte Ziffer", timeout=15)
 
     def heard():
         reader.pump()
-        return {"Zeile 1", "Block 1"} <= set(reader.events)
+        return {"Zeile 1", "Block 1"} <= reader.lights_heard()
     wait_for("the bus to hear of Zeile 1 and Block 1", heard, timeout=15)
     reader.pump(0.5)
-    check(sorted(set(reader.events)) == ["Block 1", "Zeile 1"], f"lights that told the bus: {reader.events}")
+    check(reader.lights_heard() == {"Block 1", "Zeile 1"}, f"lights that told the bus: {reader.events}")
     words_match_colours("after the repeated digit")
 
     # The buttons explain themselves.

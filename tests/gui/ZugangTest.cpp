@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window as a screen reader and a pointing user meet it: the accessible tree
-// read through QAccessible (names, roles, descriptions) and the tooltips shown
-// where the user points. That a changed light tells the accessibility bus needs a
-// bus: the end-to-end journey "vorleser" listens for it.
+// read through QAccessible (names, roles, descriptions, relations, the cells' text)
+// and the tooltips shown where the user points. That a changed light tells the
+// accessibility bus needs a bus: the end-to-end journey "vorleser" listens for it,
+// and the journey "orca" hears what Orca makes of it all.
 #include <QAccessible>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -19,7 +22,9 @@
 
 namespace {
 
-const QRegularExpression kAmpleName("^(Zeile|Spalte|Block) [1-9]$");
+// A light's name: its unit and the state its colour shows.
+const QRegularExpression kAmpleName(
+    QString::fromUtf8("^((?:Zeile|Spalte|Block) [1-9]): (doppelte Ziffer|unvollständig|vollständig)$"));
 
 class Zugang : public QtFenster {
    protected:
@@ -41,16 +46,19 @@ class Zugang : public QtFenster {
         return knoten;
     }
 
-    // The lights among the window's children, by name.
+    // The lights among the window's children, by unit ("Zeile 1").
     std::map<QString, QAccessibleInterface*> Amplen() {
         std::map<QString, QAccessibleInterface*> amplen;
-        for (QAccessibleInterface* k : Baum())
-            if (k->role() == QAccessible::StaticText &&
-                kAmpleName.match(k->text(QAccessible::Name)).hasMatch())
-                amplen[k->text(QAccessible::Name)] = k;
+        for (QAccessibleInterface* k : Baum()) {
+            QRegularExpressionMatch treffer = kAmpleName.match(k->text(QAccessible::Name));
+            if (k->role() == QAccessible::StaticText && treffer.hasMatch()) amplen[treffer.captured(1)] = k;
+        }
         return amplen;
     }
-    QString Zustand(const QString& name) { return Amplen().at(name)->text(QAccessible::Description); }
+    // The state a light's name gives, as a reader reviewing the screen hears it.
+    QString Zustand(const QString& einheit) {
+        return kAmpleName.match(Amplen().at(einheit)->text(QAccessible::Name)).captured(2);
+    }
 
     // The tooltip the window shows when the pointer rests at a point.
     QString TooltipBei(QPoint punkt) {
@@ -252,6 +260,65 @@ TEST_F(Zugang, KnoepfeErklaerenSich) {
     // The captions themselves stay as they are.
     EXPECT_EQ(fenster.Schaltflaeche(Knopf::cmdEinAus)->text(), "-->");
     EXPECT_EQ(fenster.Schaltflaeche(Knopf::cmdAusEin)->text(), "<--");
+}
+
+// On Linux a combo box's name is its text ("leicht"); the label "Stufe" names it by relation.
+TEST_F(Zugang, StufeIstNachIhremEtikettBenannt) {
+    QAccessibleInterface* box = Von(fenster.lstStufe());
+    EXPECT_EQ(box->role(), QAccessible::ComboBox);
+    const auto etiketten = box->relations(QAccessible::Label);  // the objects that label the box
+    ASSERT_EQ(etiketten.size(), 1);
+    EXPECT_EQ(etiketten[0].first->object(), fenster.Label1());
+    EXPECT_EQ(etiketten[0].first->text(QAccessible::Name), "Stufe");
+    EXPECT_EQ(fenster.Label1()->text(), "Stufe");  // the caption stays as it is
+}
+
+// A reader reads a focused cell's line as runs of text attributes: the run at any offset
+// must cover the text, or the digit is left out.
+TEST_F(Zugang, ZelleLiestSichAlsEinStueckText) {
+    QTest::keyClicks(fenster.EinSudoku(10), "7");
+    QTest::keyClicks(fenster.AusSudoku(11), "2.5");
+    struct Fall {
+        QLineEdit* zelle;
+        QString text;
+    };
+    for (const Fall& f : {Fall{fenster.EinSudoku(10), "7"}, Fall{fenster.AusSudoku(11), "2.5"},
+                          Fall{fenster.EinSudoku(12), ""}}) {
+        QAccessibleInterface* zelle = Von(f.zelle);
+        QAccessibleTextInterface* text = zelle->textInterface();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(zelle->role(), QAccessible::EditableText);
+        EXPECT_TRUE(zelle->state().editable);
+        EXPECT_EQ(zelle->text(QAccessible::Value), f.text);
+        EXPECT_EQ(text->characterCount(), f.text.size());
+        EXPECT_EQ(text->text(0, text->characterCount()), f.text);
+        for (int offset = 0; offset <= f.text.size(); ++offset) {
+            int anfang = -1, ende = -1;
+            text->attributes(offset, &anfang, &ende);
+            EXPECT_EQ(anfang, 0) << f.text.toStdString() << " at " << offset;
+            EXPECT_EQ(ende, f.text.size()) << f.text.toStdString() << " at " << offset;
+        }
+        int anfang = -1, ende = -1;
+        EXPECT_EQ(text->textAtOffset(0, QAccessible::LineBoundary, &anfang, &ende), f.text);
+    }
+    // Selecting through the interface selects in the cell, as a click does.
+    QAccessibleTextInterface* text = Von(fenster.EinSudoku(10))->textInterface();
+    text->setSelection(0, 0, 1);
+    EXPECT_EQ(fenster.EinSudoku(10)->selectedText(), "7");
+    EXPECT_EQ(text->selectionCount(), 1);
+}
+
+// Editing through the interface reaches the model as typing does, input check included.
+TEST_F(Zugang, ZelleBearbeitenWieGetippt) {
+    QAccessibleEditableTextInterface* zelle = Von(fenster.EinSudoku(0))->editableTextInterface();
+    ASSERT_NE(zelle, nullptr);
+    zelle->insertText(0, "5");
+    EXPECT_EQ(form.EinText(0), "5");
+    zelle->insertText(1, "3");  // 53 is above 9: removed
+    EXPECT_EQ(form.EinText(0), "");
+    EXPECT_EQ(fenster.EinSudoku(0)->text(), "");
+    Von(fenster.AusSudoku(4))->editableTextInterface()->replaceText(0, 0, "8");
+    EXPECT_EQ(form.AusText(4), "8");
 }
 
 }  // namespace

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Hiding and showing the widget tells the accessibility bus that a notification
+// appeared; its name, set just before, is what the reader speaks.
+#include "Ansage.h"
+
+#include <QAccessibleWidget>
+
+namespace {
+constexpr int kPauseMs = 300;      // after the last reaction, so its own events come first
+constexpr int kSichtbarMs = 3000;  // then it leaves the screen's review again
+
+QAccessibleInterface* AnsageSchnittstelle(const QString&, QObject* objekt) {
+    if (auto* ansage = dynamic_cast<Ansage*>(objekt))
+        return new QAccessibleWidget(ansage, QAccessible::Notification);
+    return nullptr;
+}
+}  // namespace
+
+Ansage::Ansage(QWidget* fenster, const frmSudoku& form) : QWidget(fenster), form_(form) {
+    static const bool angemeldet = (QAccessible::installFactory(AnsageSchnittstelle), true);
+    (void)angemeldet;
+    setGeometry(0, 0, 1, 1);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setVisible(false);
+    pause_.setSingleShot(true);
+    pause_.setInterval(kPauseMs);
+    connect(&pause_, &QTimer::timeout, this, &Ansage::Sprechen);
+    verbergen_.setSingleShot(true);
+    verbergen_.setInterval(kSichtbarMs);
+    connect(&verbergen_, &QTimer::timeout, this, &QWidget::hide);
+}
+
+// No announcement while a reaction runs: a long one processes events, and the pause
+// must not end inside it.
+void Ansage::Beginnen() {
+    ++laufend_;
+    pause_.stop();
+    buch_.Oeffnen(form_);
+}
+
+void Ansage::Beenden(std::string satz) {
+    buch_.Vermerken(std::move(satz));
+    if (--laufend_ == 0) pause_.start();
+}
+
+// Without Q_OBJECT (the project runs no moc) only dynamic_cast tells an Ansage apart.
+void Ansage::Hinweisen(QWidget* fenster, std::string_view text) {
+    if (!fenster) return;
+    for (QObject* kind : fenster->children()) {
+        if (auto* ansage = dynamic_cast<Ansage*>(kind)) {
+            ansage->Beginnen();
+            ansage->Beenden(std::string(text));
+            return;
+        }
+    }
+}
+
+void Ansage::Sprechen() {
+    QString text = QString::fromStdString(buch_.Schliessen(form_));
+    if (text.isEmpty()) return;
+    hide();  // shown anew even when the last announcement is still showing
+    setAccessibleName(text);
+    show();
+    ++anzahl_;
+    verbergen_.start();
+}

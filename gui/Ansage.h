@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's voice for screen readers. A screen reader speaks what has the focus, so
+// what changes elsewhere (the lights, the status line, the grids after a command) is
+// announced through this widget: its accessible role is Notification, and showing it
+// anew with the text as its name makes a reader such as Orca speak it ("notification
+// Zeile 4 vollständig") wherever the focus stands. Nobody sees it: it is one pixel in
+// the window's corner that paints nothing and lets clicks through.
+//
+// An announcement gathers what happened (Ansagebuch) from the start of a reaction to a
+// short pause after the last one, so the reaction's own events reach the reader first,
+// and quick keystrokes make one announcement. A few seconds later it hides again, so a
+// review of the screen meets only what the eyes see.
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+#include <string>
+#include <string_view>
+
+#include "Ansagetexte.h"
+
+class frmSudoku;
+
+class Ansage : public QWidget {
+   public:
+    Ansage(QWidget* fenster, const frmSudoku& form);
+
+    // A reaction to the user begins: from here on its changes are collected. Reactions
+    // may nest (a click while a solver processes events).
+    void Beginnen();
+    // The reaction ends, with its own sentence (a command's result, a removed entry; may
+    // be empty). After the outermost one the announcement follows the pause.
+    void Beenden(std::string satz);
+
+    // A note of the platform ("Gespeichert: raetsel.sud"), said with what the running
+    // reaction has to say, or on its own. Does nothing for a window without an Ansage.
+    static void Hinweisen(QWidget* fenster, std::string_view text);
+
+    // The pause after the last reaction (300 ms unless a test shortens it).
+    void PauseSetzen(int ms) { pause_.setInterval(ms); }
+    // The text of the latest announcement, and how many were made.
+    QString Zuletzt() const { return accessibleName(); }
+    int Anzahl() const { return anzahl_; }
+
+   private:
+    void Sprechen();
+
+    const frmSudoku& form_;
+    Ansagebuch buch_;
+    int laufend_ = 0;  // reactions begun and not yet ended
+    int anzahl_ = 0;
+    QTimer pause_;
+    QTimer verbergen_;
+};
