@@ -109,8 +109,8 @@ std::string Befehlsmeldung(Knopf knopf, const frmSudoku& form, bool brettGeaende
             return "Beide Gitter geleert";
         case Knopf::Command1:
             return "Ins rechte Gitter gespiegelt";
-        case Knopf::cmdLaden:
-            return brettGeaendert ? "Rätsel geladen, " + Vorgaben(form) : std::string();
+        case Knopf::cmdLaden:  // the note before it names the file ("Geladen: raetsel.sud")
+            return brettGeaendert ? Vorgaben(form) : std::string();
         default:  // the solvers and the cancel say it in lblZeit; the rest leave the board as it is
             return std::string();
     }

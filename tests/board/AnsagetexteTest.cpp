@@ -77,7 +77,7 @@ TEST(Befehlsmeldung, NenntGitterUndVorgaben) {
     for (int i = 0; i < 21; ++i) f.form.EinFarbeSetzen(i, kGegeben);
     EXPECT_EQ(Befehlsmeldung(Knopf::cmdTestdaten, f.form, true), "Testrätsel geladen, 22 Vorgaben");
     EXPECT_EQ(Befehlsmeldung(Knopf::cmdErstellen, f.form, true), "Neues Rätsel, 22 Vorgaben");
-    EXPECT_EQ(Befehlsmeldung(Knopf::cmdLaden, f.form, true), "Rätsel geladen, 22 Vorgaben");
+    EXPECT_EQ(Befehlsmeldung(Knopf::cmdLaden, f.form, true), "22 Vorgaben");
     EXPECT_EQ(Befehlsmeldung(Knopf::cmdLeer, f.form, true), "Beide Gitter geleert");
     EXPECT_EQ(Befehlsmeldung(Knopf::Command1, f.form, false), "Ins rechte Gitter gespiegelt");
 }

@@ -182,7 +182,7 @@ def journey_orca(s, step_program, data_dir):
     # The file commands: the dialog is a window of its own, whose events are its own
     # business; what counts is the burst after it closes.
     s.dialog_step("speichern", "raetsel", announced("Gespeichert: raetsel\\.sud"), "the saved file")
-    s.dialog_step("laden", "raetsel.sud", announced(r"(.+\. )?Rätsel geladen, 30 Vorgaben"), "the loaded file")
+    s.dialog_step("laden", "raetsel.sud", announced(r"Geladen: raetsel\.sud\. 30 Vorgaben"), "the loaded file")
 
     # A long run, cancelled: the step program, whose every solver run takes the step engine,
     # on a puzzle it needs about 10^9 steps for (loaded, since typing 81 cells keeps Orca
@@ -190,7 +190,7 @@ def journey_orca(s, step_program, data_dir):
     s.switch_program(step_program)
     hard = os.path.join(s.home, "schwer.sud")
     puzzle_file(hard, read_line(data_dir, "hard.txt", 2))
-    s.dialog_step("laden_schwer", hard, announced(r"(.+\. )?Rätsel geladen, 17 Vorgaben.*"), "the hard puzzle")
+    s.dialog_step("laden_schwer", hard, announced(r"Geladen: schwer\.sud\. 17 Vorgaben.*"), "the hard puzzle")
     mark = orca.mark()
     s.click("Ausschluß")
     wait_for("Abbrechen to show", s.abbrechen_visible, timeout=20, interval=0.1)
