@@ -1,19 +1,22 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang and runs each for a bounded time
-# (seconds per target as the first argument, 20 by default) on the seed corpus
-# in fuzz/corpus/. New inputs go to a scratch folder, so the seeds stay as committed.
+# (seconds per target as the first argument, 20 by default; the targets to run
+# may follow, all of them by default) on the seed corpus in fuzz/corpus/. New inputs go to a scratch folder, so the seeds stay as committed.
 # Prints each target's executions and coverage; fails on the first crash.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sekunden=${1:-20}
+shift || true
+ziele=("$@")
+((${#ziele[@]})) || ziele=(zellwert puzzledatei dateischreiber fenster loeser)
 bash scripts/setup.sh
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DSUDOKU_FUZZ=ON -DSUDOKU_GUI=OFF -DSUDOKU_BENCH=OFF -DBUILD_TESTING=OFF >/dev/null
 cmake --build build-fuzz
 arbeit=$(mktemp -d)
 trap 'rm -rf "$arbeit"' EXIT
-for ziel in zellwert puzzledatei dateischreiber fenster loeser; do
+for ziel in "${ziele[@]}"; do
     mkdir -p "$arbeit/$ziel"
     log="$arbeit/$ziel.log"
     if ! (cd "$arbeit" && "$OLDPWD/build-fuzz/fuzz/fuzz_$ziel" "$arbeit/$ziel" "$OLDPWD/fuzz/corpus/$ziel" \
