@@ -82,7 +82,7 @@ void cmdLaden_Click(frmSudoku& form) {
     for (int k = 0; k < 81; ++k) form.AusTextSetzen(k, puzzle.texte[k]);
     cmdAusEin_Click(form);
     // After the board changed, so the note stays; a collection's says which puzzle it was.
-    form.plattform().Hinweis(puzzle.sammlung > 0
-                                 ? SammlungsHinweis(puzzle.sammlung, puzzle.sammlungMindestens, Dateiname(pfad))
-                                 : "Geladen: " + Dateiname(pfad));
+    form.plattform().Hinweis(
+        puzzle.sammlung > 0 ? SammlungsHinweis(puzzle.sammlung, puzzle.sammlungMindestens, Dateiname(pfad))
+                            : "Geladen: " + Dateiname(pfad));
 }
