@@ -1,41 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Instant solving, headless: the solvers as the buttons run them (through the window
 // model, with the fake platform), on
-//   - general.txt (1000 puzzles): puzzles per second, next to the plain reference of
-//     Referenz.h (naked and hidden singles, branching on the lowest-index cell), in one run;
+//   - every puzzle set (general.txt has 1000 puzzles): puzzles per second, next to the
+//     plain reference of Referenz.h (naked and hidden singles, branching on the
+//     lowest-index cell), in one run;
 //   - hard.txt as given, and with 1, 5 or 20 of the user's digits typed into free cells
 //     (the solution's digit, or any digit): the slowest puzzle;
-//   - the stress boards of Belastungsbretter.h: the slowest board.
+//   - the stress boards of Belastungsbretter.h: the slowest board;
+//   - a few single boards that are hard for the solvers' guide.
 // Times are the thread's CPU time. A "slowest" figure takes each board's fastest of a
 // few runs, so a preempted run does not count, and reports the largest of those.
 //
 //   build/bench/schnell_bench [--benchmark_filter=...]
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "AufgabeAusZeile.h"
 #include "Ausschlussverfahren.h"
 #include "Belastungsbretter.h"
 #include "Brett.h"
 #include "Brettbefehle.h"
+#include "CpuZeit.h"
 #include "Getippt.h"
-#include "Indexfolge.h"
 #include "Probieren.h"
 #include "Puzzlesammlung.h"
 #include "Referenz.h"
 
 namespace {
-
-double CpuSekunden() {
-    timespec t;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
-}
 
 // A board as the user leaves it before pressing a solver: the puzzle in both grids, then typing.
 void Aufbauen(frmSudoku& form, const GetipptesBrett& brett) {
@@ -96,52 +90,83 @@ void Belastung_langsamstes(benchmark::State& state) {
 }
 BENCHMARK(Belastung_langsamstes)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// general.txt: the reference and both solvers, each over all 1000 puzzles per iteration.
-void General(benchmark::State& state, const std::function<void(const Puzzle&)>& loesen) {
-    const std::vector<Puzzle> satz = PuzzlesatzLesen("general");
-    double zeit = 0;
+// Single boards that stress the guide rather than the sets: each solver, the board set
+// up as a user would, the click timed (CPU time of the run, best of the iterations).
+struct BesonderesBrett {
+    const char* name;
+    std::function<void(frmSudoku&)> aufbau;
+};
+const std::vector<BesonderesBrett>& BesondereBretter() {
+    static const std::vector<BesonderesBrett> bretter = {
+        {"empty board", [](frmSudoku&) {}},
+        {"hole: a given deleted on the left",
+         [](frmSudoku& form) {
+             LinksSchreiben(
+                 form, ".5......8.9..7.....6.39........41....8........3........33714..2....8.............");
+             cmdEinAus_Click(form);
+             form.EinTextSetzen(55, "");
+         }},
+        {"trap with two typed digits",
+         [](frmSudoku& form) {
+             RechtsSchreiben(form, kFalleInDerLetztenReihe);
+             cmdAusEin_Click(form);
+             form.EinTextSetzen(39, "1");
+             form.EinTextSetzen(71, "9");
+         }},
+    };
+    return bretter;
+}
+
+// Args: board (index into BesondereBretter), solver (1 "Ausschluß", 0 "Probieren").
+void Besonderes(benchmark::State& state) {
+    const BesonderesBrett& brett = BesondereBretter()[static_cast<size_t>(state.range(0))];
+    const bool ausschluss = state.range(1) == 1;
+    double beste = 1e9;
     for (auto _ : state) {
+        Fenster f;
+        brett.aufbau(f.form);
         double start = CpuSekunden();
-        for (const Puzzle& p : satz) loesen(p);
-        zeit += CpuSekunden() - start;
+        Loesen(f.form, ausschluss);
+        beste = std::min(beste, CpuSekunden() - start);
     }
-    state.counters["puzzles/s"] = double(satz.size()) * double(state.iterations()) / zeit;
+    state.counters["bester_us"] = beste * 1e6;
+    state.SetLabel(std::string(brett.name) + (ausschluss ? ", Ausschluss" : ", Probieren"));
 }
+BENCHMARK(Besonderes)->ArgsProduct({{0, 1, 2}, {1, 0}})->Iterations(5)->Unit(benchmark::kMillisecond);
 
-void Referenz_general(benchmark::State& state) {
+// Every set of bench/data: the reference and both solvers, each over the whole set per
+// iteration, in one run. Only the click is timed: the puzzle is put into both grids
+// ("<--") before it.
+void Satz(benchmark::State& state, const std::string& name, int loeser) {
+    const std::vector<Puzzle> satz = PuzzlesatzLesen(name);
     ReferenzLoeser referenz;
-    General(state, [&](const Puzzle& p) { benchmark::DoNotOptimize(referenz.Loesen(p.vorgaben)); });
-}
-BENCHMARK(Referenz_general)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-
-void Suche_general(benchmark::State& state) {
-    General(state, [](const Puzzle& p) {
-        Suchbudget budget(1'000'000);
-        std::optional<Suchstand> anfang = Suchstand::Anfang(AufgabeAusZeile(p.vorgaben));
-        benchmark::DoNotOptimize(ErsteVervollstaendigung(*anfang, budget));
-    });
-}
-BENCHMARK(Suche_general)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-
-// Only the click is timed: the puzzle is put into both grids ("<--") before it.
-void Fenster_general(benchmark::State& state, bool ausschluss) {
-    const std::vector<Puzzle> satz = PuzzlesatzLesen("general");
     Fenster f;
     double zeit = 0;
     for (auto _ : state)
         for (const Puzzle& p : satz) {
+            if (loeser == 2) {
+                double start = CpuSekunden();
+                benchmark::DoNotOptimize(referenz.Loesen(p.vorgaben));
+                zeit += CpuSekunden() - start;
+                continue;
+            }
             RechtsSchreiben(f.form, p.vorgaben);
             cmdAusEin_Click(f.form);
             double start = CpuSekunden();
-            Loesen(f.form, ausschluss);
+            Loesen(f.form, loeser == 1);
             zeit += CpuSekunden() - start;
         }
     state.counters["puzzles/s"] = double(satz.size()) * double(state.iterations()) / zeit;
+    state.SetLabel(name + ": " + (loeser == 2 ? "reference" : loeser == 1 ? "Ausschluss" : "Probieren"));
 }
-void Ausschluss_general(benchmark::State& state) { Fenster_general(state, true); }
-void Probieren_general(benchmark::State& state) { Fenster_general(state, false); }
-BENCHMARK(Ausschluss_general)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(Probieren_general)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+void Satz_general(benchmark::State& state) { Satz(state, "general", static_cast<int>(state.range(0))); }
+void Satz_hard(benchmark::State& state) { Satz(state, "hard", static_cast<int>(state.range(0))); }
+void Satz_extreme(benchmark::State& state) { Satz(state, "extreme", static_cast<int>(state.range(0))); }
+void Satz_unsolvable(benchmark::State& state) { Satz(state, "unsolvable", static_cast<int>(state.range(0))); }
+BENCHMARK(Satz_general)->Arg(2)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(Satz_hard)->Arg(2)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(Satz_extreme)->Arg(2)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(Satz_unsolvable)->Arg(2)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace
 

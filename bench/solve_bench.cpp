@@ -9,15 +9,16 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <ctime>
 #include <string>
 #include <vector>
 
 #include "Ausschlussverfahren.h"
+#include "CpuZeit.h"
 #include "FakePlattform.h"
 #include "Messlatte.h"
 #include "Probieren.h"
 #include "Puzzlesammlung.h"
+#include "Schrittweise.h"
 #include "frmSudoku.h"
 
 namespace {
@@ -77,13 +78,6 @@ struct Lauf {
 double g_suche = 0, g_messlatte = 0, g_probieren = 0;  // rates for the summary
 std::vector<long> g_suchSchritte;                      // forward placements per puzzle within the budget
 
-// CPU time of this thread, so that other load on the machine does not count.
-double CpuSekunden() {
-    timespec t;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
-}
-
 void Ausschlussverfahren_hard(benchmark::State& state) {
     const auto puzzles = Puzzles();
     g_suchSchritte.clear();
@@ -91,7 +85,7 @@ void Ausschlussverfahren_hard(benchmark::State& state) {
     for (const auto& p : puzzles) {  // untimed: how many placements the budget buys
         Lauf lauf(p, kSuchBudget);
         lauf.zaehler.zaehlen = true;
-        Ausschlussverfahren(lauf.form, Suchweg::Schritte);
+        Schrittweise(lauf.form, Ausschlussverfahren);
         g_suchSchritte.push_back(lauf.zaehler.vorwaerts);
         schritte += lauf.zaehler.vorwaerts;
     }
@@ -100,7 +94,7 @@ void Ausschlussverfahren_hard(benchmark::State& state) {
         for (const auto& p : puzzles) {
             Lauf lauf(p, kSuchBudget);
             double start = CpuSekunden();
-            Ausschlussverfahren(lauf.form, Suchweg::Schritte);
+            Schrittweise(lauf.form, Ausschlussverfahren);
             zeit += CpuSekunden() - start;
         }
     }
@@ -139,7 +133,7 @@ void Probieren_hard(benchmark::State& state) {
     long versuche = 0;
     for (const auto& p : puzzles) {  // untimed: the trials the budget buys, checked against the grid
         Lauf lauf(p, kProbierBudget);
-        Probieren(lauf.form, Suchweg::Schritte);
+        Schrittweise(lauf.form, Probieren);
         MesslattenErgebnis e = ProbierenNachzaehlen(p, kProbierBudget - 1);
         if (e.gitter != lauf.Links()) {
             state.SkipWithError("replayed trials do not reach the solver's grid");
@@ -152,7 +146,7 @@ void Probieren_hard(benchmark::State& state) {
         for (const auto& p : puzzles) {
             Lauf lauf(p, kProbierBudget);
             double start = CpuSekunden();
-            Probieren(lauf.form, Suchweg::Schritte);
+            Schrittweise(lauf.form, Probieren);
             zeit += CpuSekunden() - start;
         }
     }

@@ -30,6 +30,7 @@ struct Zellmenge {
         return rest ? 64 + std::countr_zero(rest) : -1;
     }
     friend Zellmenge operator&(Zellmenge a, Zellmenge b) { return {a.lo & b.lo, a.hi & b.hi}; }
+    friend Zellmenge operator|(Zellmenge a, Zellmenge b) { return {a.lo | b.lo, a.hi | b.hi}; }
     friend Zellmenge operator~(Zellmenge a) { return {~a.lo, ~a.hi & ((uint64_t{1} << 17) - 1)}; }
     friend bool operator==(Zellmenge a, Zellmenge b) = default;
 };

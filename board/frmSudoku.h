@@ -112,10 +112,14 @@ class frmSudoku {
     // --- state of the solvers ---------------------------------------------------------
     std::array<std::string, 81> Kandidaten;
     int16_t Abbruch = 0;
-    // Search nodes a solver's fast path may spend before it leaves the run to the step
-    // engine (solve/Schnellweg.h). Far above what any board has been seen to need, and
-    // still well within the time between two repaints.
-    long knotenbudget = 200'000;
+    // Forward steps a solver takes before it first asks its guide which subtrees to skip
+    // (solve/Wegweiser.h). The window asks from the first step; tests vary it, since the
+    // guide's memory then starts from other questions. kNieFragen makes every run take
+    // every step (the end-to-end tests' long runs, and the yardstick of the tests).
+    static constexpr long kNieFragen = -1;
+    long ungefragteSchritte = 0;
+    // Search nodes the guide spent in the last solver run (read by tests and benchmarks).
+    long suchknoten = 0;
 
     // --- the random generator of the puzzle generator, for the whole run ----------------
     Zufall zufall;

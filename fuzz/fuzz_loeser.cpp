@@ -1,22 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Fuzzes the fast path of both solvers over boards a user can make. Byte i (0..80)
+// Fuzzes the guided runs of both solvers over boards a user can make. Byte i (0..80)
 // says what cell i holds: nothing, a given digit in both grids, a digit typed into the
-// left grid only, or an odd text in either grid; byte 81 picks the solver. The run
-// fails when the fast path gives the run to the step engine (its search ran out of
-// nodes), and when the step engine, run on a twin window within a small budget of
-// steps, ends anywhere else than the fast path did.
+// left grid only, or an odd text in either grid; byte 81 picks the solver and whether
+// the guide is first asked at the first or the 51st step. The run fails when the guide's search takes
+// more than kKnotenGrenze nodes, and when the step engine alone, run on a twin window
+// within a small budget of steps, ends anywhere else than the guided run did.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "Ausschlussverfahren.h"
 #include "Brett.h"
-#include "Loesungssuche.h"
 #include "Probieren.h"
+#include "Schrittweise.h"
 
 namespace {
 
 constexpr long kSchrittBudget = 20'000;  // event processings the step engine may take
+constexpr long kKnotenGrenze = 20'000;   // search nodes a guided run may take
 
 const char* const kFremdeTexte[] = {"0", "-1",  "-3",  "abc",  "2.5", " 7 ",
                                     "9", "&H3", "1e1", "-0.4", "x7",  "99999"};
@@ -50,23 +51,24 @@ std::string Zustand(const frmSudoku& form) {
     return s;
 }
 
-void Loesen(frmSudoku& form, bool ausschluss, Suchweg weg) {
+void Loesen(frmSudoku& form, bool ausschluss) {
     if (ausschluss)
-        Ausschlussverfahren(form, weg);
+        Ausschlussverfahren(form);
     else
-        Probieren(form, weg);
+        Probieren(form);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
     const bool ausschluss = groesse <= 81 || daten[81] % 2 == 0;
+    const bool spaeterFragen = groesse > 81 && daten[81] % 4 >= 2;
 
-    Fenster schnell;
-    Aufbauen(schnell.form, daten, groesse);
-    const long hoechstens = 1 + schnell.form.knotenbudget / Suchbudget::kPauseAlle;
-    Loesen(schnell.form, ausschluss, Suchweg::Schnell);
-    if (schnell.plattform.ereignisAufrufe > hoechstens) std::abort();  // the step engine took over
+    Fenster gefuehrt;
+    Aufbauen(gefuehrt.form, daten, groesse);
+    if (spaeterFragen) gefuehrt.form.ungefragteSchritte = 50;
+    Loesen(gefuehrt.form, ausschluss);
+    if (gefuehrt.form.suchknoten > kKnotenGrenze) std::abort();
 
     Fenster schritte;
     Aufbauen(schritte.form, daten, groesse);
@@ -77,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
             schritte.form.Abbruch = -1;
         }
     };
-    Loesen(schritte.form, ausschluss, Suchweg::Schritte);
-    if (!zuLang && Zustand(schritte.form) != Zustand(schnell.form)) std::abort();
+    Schrittweise(schritte.form, [ausschluss](frmSudoku& form) { Loesen(form, ausschluss); });
+    if (!zuLang && Zustand(schritte.form) != Zustand(gefuehrt.form)) std::abort();
     return 0;
 }

@@ -21,8 +21,8 @@ int main(int argc, char** argv) {
         std::fputs("Qts deutsche Übersetzungen fehlen (Debian-Paket qt6-translations-l10n).\n", stderr);
     QtPlattform plattform;
     frmSudoku form(plattform);
-#ifdef SUDOKU_KNOTENBUDGET  // the end-to-end tests' build, whose solver runs take the step engine
-    form.knotenbudget = SUDOKU_KNOTENBUDGET;
+#ifdef SUDOKU_NUR_SCHRITTE  // the end-to-end tests' build, whose solver runs take every step
+    form.ungefragteSchritte = frmSudoku::kNieFragen;
 #endif
     EreignistabelleVerdrahten(form);
     SudokuFenster fenster(form, plattform);

@@ -9,7 +9,7 @@ pakete=(
     build-essential cmake ninja-build pkg-config git clang-format
     qt6-base-dev libgl-dev qt6-translations-l10n
     libgtest-dev libgmock-dev libbenchmark-dev
-    libacl1-dev libattr1-dev e2fsprogs
+    libacl1-dev libattr1-dev e2fsprogs libcadical-dev
     xvfb xauth xdotool x11-utils imagemagick python3 python3-xlib
     dbus-daemon at-spi2-core python3-pyatspi orca
     clang libclang-rt-14-dev

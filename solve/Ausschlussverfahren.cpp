@@ -10,6 +10,7 @@
 #include <array>
 
 #include "Kandidatenlisten.h"
+#include "Wegweiser.h"
 #include "frmSudoku.h"
 
 namespace {
@@ -18,16 +19,15 @@ using Zaehler = std::array<int16_t, 81>;
 
 bool Gegeben(const frmSudoku& form, int i) { return form.AusBelegt().enthaelt(i); }
 
-// The walk back from cell I, whose list is used up: the nearest earlier free
-// cell whose counter, advanced by one, still points into its list; -1 when no
-// such cell is left. Free cells passed on the way keep a counter beyond their
-// list. Givens are passed without a look at their counters or stale lists, so
-// a given at cell 0 is never chosen and the walk ends at -1 instead.
-int ZurueckGehen(const frmSudoku& form, Zaehler& Versuch, int I) {
-    for (int j = I - 1; j >= 0; --j) {
-        if (Gegeben(form, j)) continue;
-        if (++Versuch[j] <= static_cast<int>(form.Kandidaten[j].size())) return j;
-    }
+// Where the walk back from cell I, whose list is used up, stops: the nearest earlier
+// free cell whose counter, advanced by one, still points into its list; -1 when no
+// such cell is left. The free cells it passes keep a counter beyond their list until
+// the step back sets them to 1 again, so only the stop's counter matters. Givens are
+// passed without a look at their counters or stale lists, so a given at cell 0 is
+// never chosen and the walk ends at -1 instead.
+int Rueckweg(const frmSudoku& form, const Zaehler& Versuch, int I) {
+    for (int j = I - 1; j >= 0; --j)
+        if (!Gegeben(form, j) && Versuch[j] + 1 <= static_cast<int>(form.Kandidaten[j].size())) return j;
     return -1;
 }
 
@@ -45,12 +45,39 @@ bool AbZelleLeeren(frmSudoku& form, int J) {
     return true;
 }
 
-}  // namespace
+// Whether the subtree below the candidate just written into cell I holds no end of
+// the run, so the search may step back at once, as it would after walking it all.
+// When no earlier cell is left to go back to, the run ends below in any case: with a
+// solution, or on its last line, which the steps then walk. A free cell ahead holding
+// a text is a dead end the steps reach on their first line, before any choice. On a
+// board clean ahead, the subtree holds an end exactly when the free cells after I can
+// take digits absent from their units, as their candidate lists will offer them.
+bool NichtsDarunter(const frmSudoku& form, const Zaehler& Versuch, int I, Wegweiser& wegweiser) {
+    if (Rueckweg(form, Versuch, I + 1) < 0) return false;
+    Frage frage;
+    for (int z = 0; z < 81; ++z) {
+        frage.werte[z] = static_cast<int8_t>(form.EinTabellenwert(z));
+        if (Gegeben(form, z)) continue;
+        if (z <= I) {
+            frage.gesetzt.setzen(z, true);
+            continue;
+        }
+        if (!form.EinText(z).empty()) return false;
+        frage.variablen.setzen(z, true);
+    }
+    return !wegweiser.Loesbar(frage);
+}
 
-LaufEnde AusschlussSchleife(frmSudoku& form) {
+// The main loop, from cell 0 with every counter at 1. It processes pending events at
+// the top of every iteration (forward step, given passed, backtracking step) and polls
+// Abbruch right after; every left write runs the input check. After the form's
+// ungefragteSchritte forward steps it asks the guide before it descends.
+LaufEnde AusschlussSchleife(frmSudoku& form, Wegweiser& wegweiser) {
     Zaehler Versuch;
     Versuch.fill(1);
     Plattform& plattform = form.plattform();
+    const long ungefragt = form.ungefragteSchritte;
+    long schritte = 0;  // forward steps so far
     int16_t I = 0;
     while (I <= 80) {
         plattform.EreignisseVerarbeiten();
@@ -61,37 +88,39 @@ LaufEnde AusschlussSchleife(frmSudoku& form) {
         }
         Ausschluss(form, I);
         const std::string& liste = form.Kandidaten[I];
+        int ab = I;  // the walk back starts below this cell
         if (Versuch[I] <= static_cast<int>(liste.size())) {
             const char T = liste[Versuch[I] - 1];
             form.EinTextSetzen(I, std::string_view(&T, 1));
             if (form.EinUeberlaeufe() > 0) return LaufEnde::Fehlgeschlagen;
-            ++I;
-            continue;
+            const bool fragen = ungefragt != frmSudoku::kNieFragen && ++schritte > ungefragt;
+            if (!fragen || !NichtsDarunter(form, Versuch, I, wegweiser)) {
+                ++I;
+                continue;
+            }
+            ab = I + 1;  // as if every cell after I had used up its list
         }
-        int J = ZurueckGehen(form, Versuch, I);
+        const int J = Rueckweg(form, Versuch, ab);
         if (J < 0) return LaufEnde::Fehlgeschlagen;
-        // Counters after cell I are still 1 (set back by an earlier step or never
-        // moved), so setting back J+1..I gives every counter after J its 1 again.
-        std::fill(Versuch.begin() + J + 1, Versuch.begin() + I + 1, int16_t{1});
+        ++Versuch[J];
+        // Counters after cell `ab` are still 1 (set back by an earlier step or never
+        // moved), so setting back J+1..ab gives every counter after J its 1 again.
+        std::fill(Versuch.begin() + J + 1, Versuch.begin() + std::min(ab + 1, 81), int16_t{1});
         if (!AbZelleLeeren(form, J)) return LaufEnde::Fehlgeschlagen;
         I = static_cast<int16_t>(J);
     }
     return LaufEnde::Geloest;
 }
 
-namespace {
-LaufEnde AusschlussLaufen(frmSudoku& form, Suchweg weg) {
-    if (form.EinUeberlaeufe() > 0) return LaufEnde::Fehlgeschlagen;
-    if (weg == Suchweg::Schnell)
-        if (std::optional<LaufEnde> ende = AusschlussSchnell(form)) return *ende;
-    return AusschlussSchleife(form);
-}
 }  // namespace
 
-void Ausschlussverfahren(frmSudoku& form, Suchweg weg) {
+void Ausschlussverfahren(frmSudoku& form) {
     try {
         int32_t startzeit = LaufBeginnen(form);
-        LaufEnde ende = AusschlussLaufen(form, weg);
+        Wegweiser wegweiser(form, false);
+        LaufEnde ende =
+            form.EinUeberlaeufe() > 0 ? LaufEnde::Fehlgeschlagen : AusschlussSchleife(form, wegweiser);
+        form.suchknoten = wegweiser.Knoten();
         LaufBeenden(form, ende, startzeit);
     } catch (...) {
         LaufFehlgeschlagen(form);

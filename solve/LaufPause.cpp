@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Other visible changes than a cell text (a label, a colour) leave the search's work valid.
+// Other visible changes than a cell text (a label, a colour) leave the question as it was.
 #include "LaufPause.h"
 
 #include "frmSudoku.h"
@@ -9,7 +9,6 @@ LaufPause::LaufPause(frmSudoku& form, bool pruefenHaelt)
 
 void LaufPause::operator()() {
     form_.plattform().EreignisseVerarbeiten();
-    if (form_.Abbruch == -1) throw LaufAbgebrochen{};
-    if (pruefenHaelt_ && form_.chkPruefen() == 1) throw PruefenGesetzt{};
-    if (form_.TextStand() != textStand_) throw BrettGeaendert{};
+    const bool stoppen = form_.Abbruch == -1 || (pruefenHaelt_ && form_.chkPruefen() == 1);
+    if (stoppen || form_.TextStand() != textStand_) throw LaufUnterbrochen{};
 }

@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a solver's fast path does between two stretches of its search: it processes
-// pending events, as the step engine does at every step, so "Abbrechen", closing
-// the window and typing work while the search runs, and it tells the search how the
-// run stands afterwards, by throwing.
+// What the guide's search does between two stretches of nodes: it processes pending
+// events, as the step engine does at every step, so "Abbrechen", closing the window
+// and typing work while a question is searched. When the run must stop, or a cell
+// text changed, the question is cut short by throwing LaufUnterbrochen; the engine
+// then steps on and meets the change at its own next poll.
 #pragma once
 
 #include <cstdint>
 
 class frmSudoku;
 
-struct LaufAbgebrochen {};  // "Abbrechen" pressed (or the window closed): Abbruch is -1
-struct PruefenGesetzt {};   // the trial solver's box checked: the run stops
-struct BrettGeaendert {};   // a reaction changed a cell text: the search must start over
+struct LaufUnterbrochen {};
 
 class LaufPause {
    public:
@@ -22,5 +21,5 @@ class LaufPause {
    private:
     frmSudoku& form_;
     bool pruefenHaelt_;
-    uint64_t textStand_;  // the cell texts as the search began
+    uint64_t textStand_;  // the cell texts as the question was put
 };

@@ -25,6 +25,8 @@ struct Fund {
     Gitter& erste;
     Gitter* zweite;
     long grenze = 0, knoten = 0;  // nodes this attempt may use, and has used
+    long rest = 0;                // nodes all attempts together may still use
+    bool unentschieden = false;   // `rest` ran out
     uint32_t zufall = 0;          // 0: plain order
     bool abgebrochen = false;
 
@@ -54,9 +56,10 @@ int Verzweigungszelle(const Suchstand& s, Fund& fund) {
     return beste;
 }
 
-void Tiefer(const Suchstand& s, Fund& fund, Suchbudget& budget) {
-    budget.Verbrauchen();
-    if (++fund.knoten > fund.grenze) {
+void Tiefer(const Suchstand& s, Fund& fund, Knotenzaehler& zaehler) {
+    zaehler.Zaehlen();
+    if (--fund.rest < 0) fund.unentschieden = true;
+    if (++fund.knoten > fund.grenze || fund.unentschieden) {
         fund.abgebrochen = true;
         return;
     }
@@ -74,7 +77,7 @@ void Tiefer(const Suchstand& s, Fund& fund, Suchbudget& budget) {
     for (uint16_t m : {ab, static_cast<uint16_t>(kandidaten & ~ab)})
         for (; m; m &= static_cast<uint16_t>(m - 1)) {
             Suchstand kind = s;
-            if (Festlegen(kind, zelle, ZifferVon(NiedrigstesBit(m)))) Tiefer(kind, fund, budget);
+            if (Festlegen(kind, zelle, ZifferVon(NiedrigstesBit(m)))) Tiefer(kind, fund, zaehler);
             if (fund.anzahl >= fund.hoechstens || fund.abgebrochen) return;
         }
 }
@@ -151,14 +154,20 @@ bool Einschraenken(Suchstand& s, int zelle, uint16_t erlaubt) {
 }
 
 int LoesungenSuchen(const Suchstand& stand, int hoechstens, Gitter& erste, Gitter* zweite,
-                    Suchbudget& budget) {
+                    Knotenzaehler& zaehler, long hoechstKnoten, bool* offen) {
     Fund fund{hoechstens, 0, erste, zweite};
+    fund.rest = hoechstKnoten;
+    if (offen) *offen = false;
     for (int versuch = 0;; ++versuch) {
         fund.grenze = kErsterVersuch << std::min(versuch, 40);
         fund.knoten = 0;
         fund.zufall = versuch == 0 ? 0 : 0x9E3779B9u * static_cast<uint32_t>(versuch);
         fund.abgebrochen = false;
-        Tiefer(stand, fund, budget);
+        Tiefer(stand, fund, zaehler);
         if (!fund.abgebrochen || fund.anzahl >= hoechstens) return fund.anzahl;
+        if (fund.unentschieden) {
+            if (offen) *offen = true;
+            return fund.anzahl;
+        }
     }
 }

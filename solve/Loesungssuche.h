@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The free search: decides whether a board can be completed, and finds up to two
 // completions, branching wherever it is cheapest (the open cell with the fewest
-// candidates). It answers existence questions for the index-order answers in
-// Indexfolge.h; it never decides which completion is "first".
+// candidates). It answers the existence questions of the step engines' guide
+// (Wegweiser.h); it never decides which completion is "first".
 //
 // The board is generalised so that every situation a solver meets fits it: some
 // cells are variables that must take a digit; every other cell only takes its
@@ -20,6 +20,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 
 #include "Zellmenge.h"
@@ -40,26 +41,20 @@ struct Aufgabe {
 // any of its variables.
 Aufgabe AufgabeBauen(const Gitter& ziffern, Zellmenge variablen, bool wiederholungSperrt);
 
-// A budget of search nodes shared by every question of one solver run. Running out
-// throws SuchbudgetErschoepft, so a caller can give up on the whole fast answer.
-// Every kPauseAlle nodes it calls `pause`, where a caller processes pending events
-// (and may throw to end the search).
-struct SuchbudgetErschoepft {};
-class Suchbudget {
+// Counts the search nodes of one solver run. Every kPauseAlle nodes it calls `pause`,
+// where the caller processes pending events (and may throw to end the search).
+class Knotenzaehler {
    public:
     static constexpr long kPauseAlle = 64;
 
-    explicit Suchbudget(long knoten, std::function<void()> pause = {})
-        : rest_(knoten), pause_(std::move(pause)) {}
-    void Verbrauchen() {
-        if (--rest_ < 0) throw SuchbudgetErschoepft{};
-        if (++verbraucht_ % kPauseAlle == 0 && pause_) pause_();
+    explicit Knotenzaehler(std::function<void()> pause = {}) : pause_(std::move(pause)) {}
+    void Zaehlen() {
+        if (++knoten_ % kPauseAlle == 0 && pause_) pause_();
     }
-    long Verbraucht() const { return verbraucht_; }
+    long Knoten() const { return knoten_; }
 
    private:
-    long rest_;
-    long verbraucht_ = 0;
+    long knoten_ = 0;
     std::function<void()> pause_;
 };
 
@@ -87,6 +82,9 @@ bool Festlegen(Suchstand& stand, int zelle, int d);
 bool Einschraenken(Suchstand& stand, int zelle, uint16_t erlaubt);
 
 // Up to `hoechstens` (1 or 2) completions of a propagated state, the first one in
-// `erste` and the second in `zweite` (when given). Returns how many were found.
+// `erste` and the second in `zweite` (when given). Returns how many were found. After
+// `hoechstKnoten` nodes the search stops and sets `*offen`: a count below `hoechstens`
+// then proves nothing.
 int LoesungenSuchen(const Suchstand& stand, int hoechstens, Gitter& erste, Gitter* zweite,
-                    Suchbudget& budget);
+                    Knotenzaehler& zaehler, long hoechstKnoten = std::numeric_limits<long>::max(),
+                    bool* offen = nullptr);

@@ -12,10 +12,20 @@
 #include "Einheitentest.h"
 #include "Geometrie.h"
 #include "Loeserlauf.h"
+#include "Wegweiser.h"
 #include "Zellwert.h"
 #include "frmSudoku.h"
 
 namespace {
+
+enum class ProbierEnde {
+    Loesung,
+    Abgebrochen,
+    Fehlgeschlagen,
+    ErstePruefung,
+    ZweitePruefung,
+    PruefenGesetzt
+};
 
 // Whether right cell i is a given: 1 or 0, -1 when its value cannot be read.
 int GegebenLesen(const frmSudoku& form, int i) {
@@ -41,8 +51,39 @@ void ZiffernProbieren(frmSudoku& form, int16_t I, int16_t v) {
     }
 }
 
-ProbierEnde ProbierSchleife(frmSudoku& form) {
+// A cell the search cannot pass unchanged: a free cell holding a text (its trials
+// start above that text, which counts in its units until then), or one it fails on.
+bool Grenze(const frmSudoku& form, int i) {
+    const int gegeben = GegebenLesen(form, i);
+    return gegeben < 0 || (gegeben == 0 && !form.EinText(i).empty());
+}
+
+// Whether the subtree below the digit just placed in cell I holds no end of the run,
+// so the search may go on with the digits above it at once, as it would after walking
+// it all. Up to the next cell it cannot pass unchanged, every free cell is empty; if
+// the search cannot fill them all, it never gets past them, and the search leaves
+// them empty again. It fills them all exactly when they can take digits that repeat
+// nothing in their units as they stand, cells from the boundary on included.
+bool NichtsDarunter(const frmSudoku& form, int I, Wegweiser& wegweiser) {
+    int grenze = I + 1;
+    while (grenze <= 80 && !Grenze(form, grenze)) ++grenze;
+    Frage frage;
+    frage.wiederholungSperrt = true;
+    for (int z = 0; z < 81; ++z) {
+        frage.werte[z] = static_cast<int8_t>(form.EinTabellenwert(z));
+        if (GegebenLesen(form, z) != 0) continue;
+        if (z <= I) frage.gesetzt.setzen(z, true);
+        if (z > I && z < grenze) frage.variablen.setzen(z, true);
+    }
+    return !wegweiser.Loesbar(frage);
+}
+
+// The main loop. After the form's ungefragteSchritte forward steps it asks the guide
+// before it descends.
+ProbierEnde ProbierSchleife(frmSudoku& form, Wegweiser& wegweiser) {
     Plattform& plattform = form.plattform();
+    const long ungefragt = form.ungefragteSchritte;
+    long schritte = 0;  // forward steps so far
     int16_t I = 0;
     while (I <= 80) {
         plattform.EreignisseVerarbeiten();
@@ -57,8 +98,9 @@ ProbierEnde ProbierSchleife(frmSudoku& form) {
         if (form.EinZelle(I).wert.ueberlauf) return ProbierEnde::Fehlgeschlagen;
         ZiffernProbieren(form, I, form.EinWert(I));
         if (!form.EinText(I).empty()) {
-            ++I;
-            continue;
+            const bool fragen = ungefragt != frmSudoku::kNieFragen && ++schritte > ungefragt;
+            if (!fragen || !NichtsDarunter(form, I, wegweiser)) ++I;
+            continue;  // skipped: the next iteration tries the digits above this one
         }
         if (I == 0) return ProbierEnde::ErstePruefung;
         int p = I - 1;
@@ -80,18 +122,15 @@ void PruefungBeenden(frmSudoku& form, const char* welche) {
     form.EinSudoku_Change(0);
 }
 
-ProbierEnde ProbierenLaufen(frmSudoku& form, Suchweg weg) {
-    if (weg == Suchweg::Schnell)
-        if (std::optional<ProbierEnde> ende = ProbierenSchnell(form)) return *ende;
-    return ProbierSchleife(form);
-}
-
 }  // namespace
 
-void Probieren(frmSudoku& form, Suchweg weg) {
+void Probieren(frmSudoku& form) {
     try {
         int32_t startzeit = LaufBeginnen(form);
-        switch (ProbierenLaufen(form, weg)) {
+        Wegweiser wegweiser(form, true);
+        const ProbierEnde ende = ProbierSchleife(form, wegweiser);
+        form.suchknoten = wegweiser.Knoten();
+        switch (ende) {
             case ProbierEnde::Loesung:
                 LaufGeloest(form, startzeit);
                 break;

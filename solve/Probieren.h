@@ -5,10 +5,8 @@
 // Givens are the cells whose right value is not 0 (a right "0" is free).
 #pragma once
 
-#include "Schnellweg.h"
-
 class frmSudoku;
 
-// One run; the fast path (Schnellweg.h) stands in for the main loop, with the same end.
-void Probieren(frmSudoku& form, Suchweg weg = Suchweg::Schnell);
+// One run: start steps, main loop, and one of the six ends; never throws.
+void Probieren(frmSudoku& form);
 void Command6_Click(frmSudoku& form);

@@ -7,6 +7,7 @@
 #include "Farben.h"
 #include "Loesertest.h"
 #include "Puzzlesammlung.h"
+#include "Schrittweise.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ TEST(Ausschlussverfahren, TestpuzzleWirdGeloest) {
 TEST(Ausschlussverfahren, AlleZellenGegeben) {
     Fenster f;
     PuzzleSetzen(f.form, kErstesGitter);
-    Ausschlussverfahren(f.form, Suchweg::Schritte);  // events at every iteration, givens included
+    Schrittweise(f.form, Ausschlussverfahren);  // events at every iteration, givens included
     EXPECT_EQ(LinksLesen(f.form), kErstesGitter);
     EXPECT_EQ(f.form.lblZeit(), "Lösung nach: 00:00:00");
     EXPECT_EQ(f.plattform.ereignisAufrufe, 81);
@@ -56,7 +57,7 @@ TEST(Ausschlussverfahren, AbbrechenLaesstDieTeilfuellung) {
     f.plattform.beiEreignissen = [&](long n) {
         if (n == 100) cmdAbbruch_Click(f.form);
     };
-    Ausschlussverfahren(f.form, Suchweg::Schritte);  // interrupted mid-run
+    Schrittweise(f.form, Ausschlussverfahren);  // interrupted mid-run
     EXPECT_EQ(f.plattform.ereignisAufrufe, 100);
     EXPECT_EQ(f.form.lblZeit(), "Lösung abgebrochen");
     EXPECT_FALSE(f.form.cmdAbbruchSichtbar());
@@ -115,7 +116,7 @@ TEST(Ausschlussverfahren, UeberlaufLinksIstFehlerhaft) {
         f.plattform.beiEreignissen = [&](long n) {
             if (n == 10) f.form.EinTextSetzen(70, "-1e10");
         };
-        Ausschlussverfahren(f.form, Suchweg::Schritte);  // interrupted mid-run
+        Schrittweise(f.form, Ausschlussverfahren);  // interrupted mid-run
         EXPECT_EQ(f.form.lblZeit(), "Fehlerhafte Daten");
         EXPECT_EQ(f.plattform.ereignisAufrufe, 10);
     }
@@ -144,7 +145,7 @@ TEST(Ausschlussverfahren, GetippteZifferImLauf) {
     f.plattform.beiEreignissen = [&](long n) {
         if (n == 3) f.form.EinTextSetzen(0, "3");
     };
-    Ausschlussverfahren(f.form, Suchweg::Schritte);  // interrupted mid-run
+    Schrittweise(f.form, Ausschlussverfahren);  // interrupted mid-run
     EXPECT_EQ(LinksLesen(f.form).substr(0, 9), "321456789");
     EXPECT_TRUE(AlleEinheitenGeloest(f.form)) << LinksLesen(f.form);
     EXPECT_EQ(f.form.lblZeit(), "Lösung nach: 00:00:00");
@@ -167,7 +168,7 @@ TEST(Ausschlussverfahren, ZweiterStartImLauf) {
             innenLabel = f.form.lblZeit();
         }
     };
-    Ausschlussverfahren(f.form, Suchweg::Schritte);  // a run long enough for a second start
+    Schrittweise(f.form, Ausschlussverfahren);  // a run long enough for a second start
     EXPECT_EQ(innenLabel, "Fehlerhafte Daten");
     EXPECT_EQ(LinksLesen(f.form), LinksLesen(ohne.form));
     EXPECT_EQ(f.form.lblZeit(), "Lösung nach: 00:00:00");

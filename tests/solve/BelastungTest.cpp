@@ -1,102 +1,205 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The fast path under stress: boards whose dead ends a search in index order would
-// enumerate for ever, and hard puzzles with the user's own digits typed in. Nothing
-// here may fall back to the step engine, and every answer must come well inside the
-// node budget. The slowest search of each kind is printed.
+// The guided solvers under stress, on boards whose questions reach the guide's search:
+// givens deleted on the left (holes), a typo that repeats a given, hard puzzles with
+// the user's digits typed in, and traps for a search in index order. Every answer is
+// checked, against the step engine wherever it ends within its cap, and the search
+// nodes of the slowest run are asserted below a bound (and printed).
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <random>
+#include <string>
+#include <vector>
 
-#include "AufgabeAusZeile.h"
 #include "Ausschlussverfahren.h"
 #include "Belastungsbretter.h"
 #include "Brettbefehle.h"
+#include "Einheiten.h"
 #include "Getippt.h"
-#include "Indexfolge.h"
 #include "Loesertest.h"
 #include "Probieren.h"
 #include "Puzzlesammlung.h"
+#include "Schrittweise.h"
 
 namespace {
 
-// Search nodes the pure search spends on the first completion of a clean board.
-long Knoten(const std::string& zeile, bool wiederholungSperrt, bool& hatLoesung) {
-    Suchbudget budget(Fenster().form.knotenbudget);
-    std::optional<Suchstand> anfang = Suchstand::Anfang(AufgabeAusZeile(zeile, wiederholungSperrt));
-    hatLoesung = anfang && ErsteVervollstaendigung(*anfang, budget);
-    return budget.Verbraucht();
+// Far above what the slowest board found by the benchmark's hunt needs.
+constexpr long kKnotenGrenze = 20'000;
+
+struct Lauf {
+    std::string label, links;
+    long knoten = 0;
+    bool zuLang = false;       // the step engine reached its cap and was stopped
+    std::string endeVerletzt;  // for a solution: what a solution end must not show, if it does
+};
+
+// What every solution end of both solvers satisfies, however the board looked: the
+// left texts of the givens are as before the run, and every free cell holds a digit
+// that no cell of its units holds on the left.
+std::string LoesungsendeVerletzt(const frmSudoku& form, const std::vector<std::string>& vorher) {
+    for (int z = 0; z < 81; ++z) {
+        if (form.AusBelegt().enthaelt(z)) {
+            if (form.EinText(z) != vorher[z]) return "given " + std::to_string(z) + " changed";
+            continue;
+        }
+        const int d = form.EinTabellenwert(z);
+        if (d < 1 || d > 9 || form.EinText(z).size() != 1)
+            return "cell " + std::to_string(z) + " holds no digit";
+        for (uint8_t n : kNachbarnDerZelle[z])
+            if (form.EinTabellenwert(n) == d) return "cell " + std::to_string(z) + " repeats its digit";
+    }
+    return {};
 }
 
-// One run of a solver on a board set up by `aufbau`; true when the fast path answered.
-// Should the step engine take over, it is cancelled at once.
 template <typename Aufbau>
-bool SchnellBeantwortet(bool ausschluss, Aufbau aufbau, std::string& label) {
+Lauf Loesen(bool ausschluss, Aufbau aufbau, bool schrittweise = false, long schrittBudget = 0) {
     Fenster f;
     aufbau(f.form);
-    const long hoechstens = SchnelleEreignisse(f.form);
-    f.plattform.beiEreignissen = [&](long n) {
-        if (n > hoechstens) cmdAbbruch_Click(f.form);
-    };
-    if (ausschluss)
-        Ausschlussverfahren(f.form);
-    else
-        Probieren(f.form);
-    label = f.form.lblZeit();
-    return f.plattform.ereignisAufrufe <= hoechstens;
+    std::vector<std::string> vorher;
+    for (int z = 0; z < 81; ++z) vorher.push_back(f.form.EinText(z));
+    bool zuLang = false;
+    if (schrittweise) {
+        f.plattform.beiEreignissen = [&](long n) {
+            if (n > schrittBudget) {
+                zuLang = true;
+                f.form.Abbruch = -1;
+            }
+        };
+        Schrittweise(f.form, ausschluss ? Ausschlussverfahren : Probieren);
+    } else {
+        ausschluss ? Ausschlussverfahren(f.form) : Probieren(f.form);
+    }
+    Lauf lauf{f.form.lblZeit(), LinksLesen(f.form), f.form.suchknoten, zuLang, {}};
+    if (lauf.label.rfind("Lösung nach", 0) == 0) lauf.endeVerletzt = LoesungsendeVerletzt(f.form, vorher);
+    return lauf;
+}
+
+// Checks a guided run against the step engine where that ends within `schritte` event
+// processings; otherwise against what any solution end must satisfy. Returns its nodes.
+template <typename Aufbau>
+long Pruefen(bool ausschluss, Aufbau aufbau, long schritte, int& verglichen) {
+    const Lauf gefuehrt = Loesen(ausschluss, aufbau);
+    EXPECT_EQ(gefuehrt.endeVerletzt, "") << gefuehrt.links;
+    const Lauf schrittweise = Loesen(ausschluss, aufbau, true, schritte);
+    if (!schrittweise.zuLang) {
+        ++verglichen;
+        EXPECT_EQ(gefuehrt.label, schrittweise.label);
+        EXPECT_EQ(gefuehrt.links, schrittweise.links);
+    }
+    return gefuehrt.knoten;
 }
 
 TEST(Belastung, FallenInSpaetenEinheiten) {
-    const std::vector<std::string> bretter = Belastungsbretter(3000);
+    const std::vector<std::string> bretter = Belastungsbretter(300);
     long langsamste = 0;
-    for (const std::string& brett : bretter) {
-        SCOPED_TRACE(brett);
-        bool hatLoesung = true;
-        long knoten = Knoten(brett, false, hatLoesung);
-        EXPECT_FALSE(hatLoesung);
-        langsamste = std::max(langsamste, knoten);
-    }
-    std::printf("%zu trap boards: the slowest search took %ld nodes\n", bretter.size(), langsamste);
-    EXPECT_LT(langsamste, Fenster().form.knotenbudget / 20);
-
-    for (size_t k = 0; k < 40; ++k)
+    int verglichen = 0;
+    for (const std::string& brett : bretter)
         for (bool ausschluss : {true, false}) {
-            std::string label;
-            EXPECT_TRUE(SchnellBeantwortet(
-                ausschluss,
-                [&](frmSudoku& form) {
-                    RechtsSchreiben(form, bretter[k]);
-                    cmdAusEin_Click(form);
-                },
-                label))
-                << bretter[k];
-            EXPECT_NE(label.rfind("Lösung nach", 0), 0u) << bretter[k];
+            SCOPED_TRACE(brett);
+            auto aufbau = [&](frmSudoku& form) {
+                RechtsSchreiben(form, brett);
+                cmdAusEin_Click(form);
+            };
+            langsamste = std::max(langsamste, Pruefen(ausschluss, aufbau, 20'000, verglichen));
+            EXPECT_NE(Loesen(ausschluss, aufbau).label.rfind("Lösung nach", 0), 0u);
         }
+    std::printf("%zu trap boards: the slowest run's search took %ld nodes\n", bretter.size(), langsamste);
+    EXPECT_LT(langsamste, kKnotenGrenze);
+}
+
+// A given deleted on the left, or a given changed on both sides into a repeat of
+// another: units that cannot hold every digit, where reasoning is weakest.
+TEST(Belastung, LoecherUndWiederholteVorgaben) {
+    // Typed into the left grid, "-->", then the left 3 in row 7, column 2 deleted.
+    const std::string loch =
+        ".5......8.9..7.....6.39........41....8........3........33714..2....8.............";
+    for (bool ausschluss : {true, false}) {
+        const Lauf lauf = Loesen(ausschluss, [&](frmSudoku& form) {
+            LinksSchreiben(form, loch);
+            cmdEinAus_Click(form);
+            form.EinTextSetzen(55, "");
+        });
+        EXPECT_EQ(lauf.label, ausschluss ? "Fehlerhafte Daten" : "Abbruch bei erster Prüfung -2");
+        EXPECT_LT(lauf.knoten, kKnotenGrenze);
+    }
+
+    std::mt19937 zufall(1312);
+    long langsamste = 0;
+    int verglichen = 0, laeufe = 0;
+    for (const Puzzle& p : PuzzlesatzLesen("hard"))
+        for (int art = 0; art < 4; ++art)
+            for (bool ausschluss : {true, false}) {
+                std::vector<int> gegebene;
+                for (int i = 0; i < 81; ++i)
+                    if (p.vorgaben[i] != '.') gegebene.push_back(i);
+                const int i = gegebene[zufall() % gegebene.size()];
+                const std::string d(1, static_cast<char>('1' + zufall() % 9));
+                SCOPED_TRACE("hard line " + std::to_string(p.zeile) + ", cell " + std::to_string(i) +
+                             ", kind " + std::to_string(art) + ", digit " + d);
+                auto aufbau = [&](frmSudoku& form) {
+                    RechtsSchreiben(form, p.vorgaben);
+                    cmdAusEin_Click(form);
+                    if (art % 2 == 0) {
+                        form.EinTextSetzen(i, "");  // a hole
+                    } else {
+                        form.AusTextSetzen(i, d);  // a typo on both sides
+                        form.EinTextSetzen(i, d);
+                    }
+                    if (art >= 2) form.EinTextSetzen(gegebene[(i * 7) % gegebene.size()], "");  // and a hole
+                };
+                langsamste = std::max(langsamste, Pruefen(ausschluss, aufbau, 200'000, verglichen));
+                ++laeufe;
+            }
+    std::printf(
+        "%d runs with holes and repeats, %d compared with the step engine: the slowest took %ld nodes\n",
+        laeufe, verglichen, langsamste);
+    EXPECT_LT(langsamste, kKnotenGrenze);
+    EXPECT_GT(verglichen, laeufe / 10);  // most of these boards are beyond the step engine's cap
 }
 
 // The hard puzzles with 1, 5 or 20 of the user's digits typed into free cells, right
-// ones or any digit, in the window as a user leaves them.
+// ones or any digit, in the window as a user leaves them; and the trap with two typed
+// digits that only together make the trial solver's search long.
 TEST(Belastung, HarteMitGetipptenZiffern) {
+    const Lauf falle = Loesen(false, [](frmSudoku& form) {
+        RechtsSchreiben(form, kFalleInDerLetztenReihe);
+        cmdAusEin_Click(form);
+        form.EinTextSetzen(39, "1");
+        form.EinTextSetzen(71, "9");
+    });
+    EXPECT_EQ(falle.label, "Abbruch bei erster Prüfung -2");
+    EXPECT_LT(falle.knoten, kKnotenGrenze);
+
     std::mt19937 zufall(77);
-    int laeufe = 0;
+    long langsamste = 0;
+    int verglichen = 0, laeufe = 0;
     for (const Puzzle& p : PuzzlesatzLesen("hard"))
         for (int getippt : {1, 5, 20})
             for (bool richtig : {true, false})
                 for (bool ausschluss : {true, false}) {
                     const auto tippen = Getippt(p.vorgaben, *p.loesung, getippt, richtig, zufall);
-                    std::string label;
-                    EXPECT_TRUE(SchnellBeantwortet(
-                        ausschluss,
-                        [&](frmSudoku& form) {
-                            RechtsSchreiben(form, p.vorgaben);
-                            cmdAusEin_Click(form);
-                            for (auto [i, d] : tippen) form.EinTextSetzen(i, std::string(1, d));
-                        },
-                        label))
-                        << "hard line " << p.zeile << ", " << getippt << " typed";
+                    SCOPED_TRACE("hard line " + std::to_string(p.zeile) + ", " + std::to_string(getippt) +
+                                 " typed");
+                    auto aufbau = [&](frmSudoku& form) {
+                        RechtsSchreiben(form, p.vorgaben);
+                        cmdAusEin_Click(form);
+                        for (auto [i, d] : tippen) form.EinTextSetzen(i, std::string(1, d));
+                    };
+                    langsamste = std::max(langsamste, Pruefen(ausschluss, aufbau, 200'000, verglichen));
+                    // Every typed digit is gone once the search steps back, so "Ausschluß" finds the
+                    // puzzle's one completion, unless its first line never had a choice to go back to.
+                    if (ausschluss) {
+                        const Lauf lauf = Loesen(true, aufbau);
+                        if (lauf.label != "Fehlerhafte Daten") {
+                            EXPECT_EQ(lauf.links, *p.loesung);
+                        }
+                    }
                     ++laeufe;
                 }
+    std::printf("%d runs with typed digits, %d compared with the step engine: the slowest took %ld nodes\n",
+                laeufe, verglichen, langsamste);
     EXPECT_EQ(laeufe, 25 * 12);
+    EXPECT_LT(langsamste, kKnotenGrenze);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "Loesertest.h"
 #include "Probieren.h"
 #include "Puzzlesammlung.h"
+#include "Schrittweise.h"
 
 namespace {
 
@@ -35,14 +36,14 @@ TEST(LoeserVergleich, BeideLoeserFindenDieErsteVervollstaendigung) {
             belegt = jetzt;
         };
         a.plattform.beiEreignissen = [&](long) { zaehlen(); };
-        Ausschlussverfahren(a.form, Suchweg::Schritte);  // the step engine, whose steps are counted
+        Schrittweise(a.form, Ausschlussverfahren);  // the step engine, whose steps are counted
         zaehlen();
         EXPECT_EQ(LinksLesen(a.form), *fall.loesung) << fall.vorgaben;
         EXPECT_EQ(vorwaerts, fall.schritte) << fall.vorgaben;
 
         Fenster p;
         PuzzleSetzen(p.form, fall.vorgaben);
-        Probieren(p.form, Suchweg::Schritte);
+        Schrittweise(p.form, Probieren);
         EXPECT_EQ(LinksLesen(p.form), *fall.loesung) << fall.vorgaben;
         EXPECT_EQ(p.form.lblZeit(), "Lösung nach: 00:00:00");
     }

@@ -7,7 +7,6 @@
 
 #include "Brett.h"
 #include "Einheitentest.h"
-#include "Loesungssuche.h"
 
 inline void PuzzleSetzen(frmSudoku& form, const std::string& zeile) {
     RechtsSchreiben(form, zeile);
@@ -27,10 +26,4 @@ inline bool StimmtMitVorgaben(const frmSudoku& form, const std::string& zeile) {
     for (int i = 0; i < 81; ++i)
         if (zeile[i] != '.' && zeile[i] != links[i]) return false;
     return true;
-}
-
-// The most event processings a fast run makes: one at its start and one per stretch
-// of the search. A step engine makes one per step, far more on any board worth asking.
-inline long SchnelleEreignisse(const frmSudoku& form) {
-    return 1 + form.knotenbudget / Suchbudget::kPauseAlle;
 }

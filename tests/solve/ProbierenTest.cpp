@@ -5,6 +5,7 @@
 #include "Ausschlussverfahren.h"
 #include "Loesertest.h"
 #include "Probieren.h"
+#include "Schrittweise.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ TEST(Probieren, AngehaktesPruefenHaeltAn) {
     f.plattform.beiEreignissen = [&](long n) {
         if (n == 20) f.form.chkPruefenSetzen(1);
     };
-    Probieren(f.form, Suchweg::Schritte);  // a run long enough to be interrupted
+    Schrittweise(f.form, Probieren);  // a run long enough to be interrupted
     EXPECT_EQ(f.plattform.ereignisAufrufe, 20);
     EXPECT_EQ(f.form.lblZeit(), "");
     EXPECT_TRUE(f.form.cmdAbbruchSichtbar());
@@ -69,7 +70,7 @@ TEST(Probieren, Abbrechen) {
     f.plattform.beiEreignissen = [&](long n) {
         if (n == 30) cmdAbbruch_Click(f.form);
     };
-    Probieren(f.form, Suchweg::Schritte);  // a run long enough to be interrupted
+    Schrittweise(f.form, Probieren);  // a run long enough to be interrupted
     EXPECT_EQ(f.plattform.ereignisAufrufe, 30);
     EXPECT_EQ(f.form.lblZeit(), "Lösung abgebrochen");
     EXPECT_FALSE(f.form.cmdAbbruchSichtbar());
@@ -94,10 +95,11 @@ TEST(Probieren, RechteNullIstFrei) {
 TEST(Probieren, NegativeWerteProbierenAb1) {
     for (const char* text : {"-1", "-3", "-0.6", "abc"})
         for (int zelle : {0, 40})
-            for (Suchweg weg : {Suchweg::Schritte, Suchweg::Schnell}) {
+            for (bool schrittweise : {true, false}) {
                 Fenster f;
                 f.form.EinTextSetzen(zelle, text);
-                Probieren(f.form, weg);
+                f.form.ungefragteSchritte = schrittweise ? frmSudoku::kNieFragen : 0;
+                Probieren(f.form);
                 EXPECT_EQ(LinksLesen(f.form), kErstesGitter) << text << " in cell " << zelle;
                 EXPECT_EQ(f.form.EinText(zelle), std::string(1, kErstesGitter[zelle])) << text;
                 EXPECT_EQ(f.form.lblZeit(), "Lösung nach: 00:00:00") << text;
@@ -123,7 +125,7 @@ TEST(Probieren, NichtLesbareTexte) {
         Fenster f;
         f.form.AusTextSetzen(fall.zelle, fall.rechts);
         f.form.EinTextSetzen(fall.zelle, fall.links);
-        Probieren(f.form, Suchweg::Schritte);
+        Schrittweise(f.form, Probieren);
         EXPECT_EQ(f.form.lblZeit(), fall.label) << fall.name;
         if (fall.ereignisse)
             EXPECT_EQ(f.plattform.ereignisAufrufe, fall.ereignisse) << fall.name;

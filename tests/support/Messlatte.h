@@ -3,8 +3,8 @@
 // step engines search. MesslatteSuchen is a bare bit-mask backtracker making the
 // candidate search's search on a clean board, so its forward placements are the
 // search's, one for one; ProbierenNachzaehlen replays the trial solver's iterations.
-// MesslatteErste and MesslatteFortsetzen answer the questions of Indexfolge.h the
-// slow and obvious way, on any board of Loesungssuche.h.
+// MesslatteErste answers the questions of the solvers' guide (Wegweiser.h) the slow
+// and obvious way, on any board of Loesungssuche.h.
 // Digit masks use bit d for digit d; cells and units as in Einheiten.h.
 #pragma once
 
@@ -193,39 +193,5 @@ inline MesslattenAntwort MesslatteErste(const MesslattenBrett& brett, long budge
     MesslattenAntwort antwort;
     antwort.fertig = suche.Vervollstaendigen(gitter, 0, antwort.loesung);
     antwort.schritte = suche.schritte;
-    return antwort;
-}
-
-// The search resumed at variable `ab` with the variables before it holding `ziffer`:
-// the digits `optionen[ab]` at `ab`, then going back, the digits `optionen[j]` at each
-// earlier variable j, nearest first; below each, the later variables afresh.
-inline MesslattenAntwort MesslatteFortsetzen(const MesslattenBrett& brett,
-                                             const std::array<int8_t, 81>& ziffer,
-                                             const std::array<uint16_t, 81>& optionen, int ab, long budget) {
-    MesslattenAntwort antwort;
-    for (int j = ab; j >= 0; --j) {
-        if (!brett.variabel[j] || !optionen[j]) continue;
-        MesslattenSuche suche(brett, budget - antwort.schritte);
-        std::array<int8_t, 81> gitter{};
-        bool vorsatzHaelt = true;
-        for (int z = 0; z < j; ++z) {
-            if (!brett.variabel[z]) continue;
-            vorsatzHaelt = vorsatzHaelt && suche.Kandidat(z, ziffer[z]);
-            gitter[z] = ziffer[z];
-            suche.Setzen(z, ziffer[z], +1);
-        }
-        if (!vorsatzHaelt) continue;
-        for (int d = 1; d <= 9 && !antwort.loesung; ++d) {
-            if (!(optionen[j] & (1u << (d - 1))) || !suche.Kandidat(j, d)) continue;
-            gitter[j] = static_cast<int8_t>(d);
-            suche.Setzen(j, d, +1);
-            bool fertig = suche.Vervollstaendigen(gitter, j + 1, antwort.loesung);
-            suche.Setzen(j, d, -1);
-            if (!fertig) antwort.fertig = false;
-            if (!fertig) break;
-        }
-        antwort.schritte += suche.schritte;
-        if (!antwort.fertig || antwort.loesung) return antwort;
-    }
     return antwort;
 }

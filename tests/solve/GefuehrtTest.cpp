@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Proof by difference: the fast path must leave every observable thing exactly as
-// the step engine does, on every board a user can make. Both run on twin windows;
-// their whole visible state (texts, colours, lights, label, buttons, box, tables,
-// Abbruch) is compared, and the candidate lists too, up to the one difference the
-// contract in Schnellweg.h names.
+// Proof by difference: a guided run (one that asks its guide which subtrees to skip)
+// must leave every observable thing exactly as the step engine alone does, on every
+// board a user can make. Both run on twin windows; their whole visible state (texts,
+// colours, lights, label, buttons, box, tables, Abbruch) is compared, and the
+// candidate lists too, up to the one difference the guide's skipping makes. Each
+// board is run guided twice: asking from the first step, and from a later one.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "Loesertest.h"
 #include "Probieren.h"
 #include "Puzzlesammlung.h"
+#include "Schrittweise.h"
 
 namespace {
 
@@ -42,12 +44,14 @@ std::string Zustand(const frmSudoku& form) {
 }
 
 // The candidate lists must agree everywhere, except after a failed candidate search
-// behind its dead end: the first free cell whose list the step engine left empty.
-void KandidatenVergleichen(const frmSudoku& schritte, const frmSudoku& schnell) {
+// behind its dead end (the first free cell whose list the step engine left empty):
+// there a list holds what the cell's last visit computed, and a guided run visits
+// fewer cells. The dump recomputes every list before it writes, so no user sees them.
+void KandidatenVergleichen(const frmSudoku& schritte, const frmSudoku& gefuehrt) {
     bool hinterSackgasse = false;
     for (int i = 0; i < 81; ++i) {
         if (!hinterSackgasse) {
-            EXPECT_EQ(schritte.Kandidaten[i], schnell.Kandidaten[i]) << "cell " << i;
+            EXPECT_EQ(schritte.Kandidaten[i], gefuehrt.Kandidaten[i]) << "cell " << i;
         }
         bool frei = schritte.AusText(i).empty();
         if (frei && schritte.Kandidaten[i].empty() && schritte.lblZeit() == "Fehlerhafte Daten")
@@ -57,22 +61,25 @@ void KandidatenVergleichen(const frmSudoku& schritte, const frmSudoku& schnell) 
 
 using Aufbau = std::function<void(frmSudoku&)>;
 
-void Loesen(Loeser loeser, frmSudoku& form, Suchweg weg) {
+void Loesen(Loeser loeser, frmSudoku& form) {
     if (loeser == Loeser::Ausschluss)
-        Ausschlussverfahren(form, weg);
+        Ausschlussverfahren(form);
     else
-        Probieren(form, weg);
+        Probieren(form);
 }
 
-// Runs one solver both ways on twin boards, whose candidate lists start out stale
-// alike. False when the step engine needed more than `budget` event processings
-// (then nothing is compared).
+void SchrittweiseLoesen(Loeser loeser, frmSudoku& form) {
+    Schrittweise(form, [loeser](frmSudoku& f) { Loesen(loeser, f); });
+}
+
+// Runs one solver on twin boards, whose candidate lists start out stale alike: the
+// step engine alone, then guided, asking from the first step and from the 51st.
+// False when the step engine needed more than `budget` event processings (then nothing
+// is compared).
 bool Vergleichen(Loeser loeser, const Aufbau& aufbau, long budget) {
-    Fenster schritte, schnell;
-    for (Fenster* f : {&schritte, &schnell}) {
-        for (int i = 0; i < 81; ++i) f->form.Kandidaten[i] = i % 3 ? "alt" : "";
-        aufbau(f->form);
-    }
+    Fenster schritte;
+    for (int i = 0; i < 81; ++i) schritte.form.Kandidaten[i] = i % 3 ? "alt" : "";
+    aufbau(schritte.form);
     bool zuLang = false;
     schritte.plattform.beiEreignissen = [&](long n) {
         if (n > budget) {
@@ -80,12 +87,18 @@ bool Vergleichen(Loeser loeser, const Aufbau& aufbau, long budget) {
             schritte.form.Abbruch = -1;
         }
     };
-    Loesen(loeser, schritte.form, Suchweg::Schritte);
-    Loesen(loeser, schnell.form, Suchweg::Schnell);
+    SchrittweiseLoesen(loeser, schritte.form);
     if (zuLang) return false;
-    EXPECT_LE(schnell.plattform.ereignisAufrufe, SchnelleEreignisse(schnell.form));  // no step engine
-    EXPECT_EQ(Zustand(schritte.form), Zustand(schnell.form));
-    KandidatenVergleichen(schritte.form, schnell.form);
+    for (long ungefragt : {0L, 50L}) {
+        SCOPED_TRACE("guided after " + std::to_string(ungefragt) + " steps");
+        Fenster gefuehrt;
+        for (int i = 0; i < 81; ++i) gefuehrt.form.Kandidaten[i] = i % 3 ? "alt" : "";
+        aufbau(gefuehrt.form);
+        gefuehrt.form.ungefragteSchritte = ungefragt;
+        Loesen(loeser, gefuehrt.form);
+        EXPECT_EQ(Zustand(schritte.form), Zustand(gefuehrt.form));
+        KandidatenVergleichen(schritte.form, gefuehrt.form);
+    }
     return true;
 }
 
@@ -98,14 +111,14 @@ Aufbau PuzzleAufbau(const std::string& zeile) {
 
 // Every puzzle set: against the known first completion (or "none"), and side by side
 // with the step engine where the plain search is affordable.
-TEST(Schnellweg, PuzzleSaetzeWieDieSchrittmaschine) {
+TEST(Gefuehrt, PuzzleSaetzeWieDieSchrittmaschine) {
     for (const char* name : {"general", "unsolvable", "hard", "extreme"}) {
         for (const Puzzle& p : PuzzlesatzLesen(name)) {
             SCOPED_TRACE(std::string(name) + " line " + std::to_string(p.zeile));
             for (Loeser loeser : {Loeser::Ausschluss, Loeser::Probieren}) {
                 Fenster f;
                 PuzzleAufbau(p.vorgaben)(f.form);
-                Loesen(loeser, f.form, Suchweg::Schnell);
+                Loesen(loeser, f.form);
                 if (p.loesung) {
                     EXPECT_EQ(LinksLesen(f.form), *p.loesung);
                     EXPECT_EQ(f.form.lblZeit(), "Lösung nach: 00:00:00");
@@ -165,13 +178,14 @@ Zufallsbrett ZufallsbrettBauen(std::mt19937& zufall, const std::vector<Puzzle>& 
                                      : kFremdeTexte[zufall() % std::size(kFremdeTexte)];
         b.links.emplace_back(i, text);
     }
-    if (zufall() % 4 == 0) {  // a given whose left cell holds something else
+    if (zufall() % 3 == 0) {  // a given whose left cell is empty (a hole) or holds something else
         int i = static_cast<int>(zufall() % 81);
-        if (p.vorgaben[i] != '.') b.links.emplace_back(i, kFremdeTexte[zufall() % std::size(kFremdeTexte)]);
+        if (p.vorgaben[i] != '.')
+            b.links.emplace_back(i, zufall() % 2 ? "" : kFremdeTexte[zufall() % std::size(kFremdeTexte)]);
     }
     if (zufall() % 5 == 0)  // a right cell holding a text that reads as 0, or as a number below 0
         b.rechts.emplace_back(freie.back(), zufall() % 2 ? "0" : "-3");
-    if (zufall() % 8 == 0) {  // a given changed to another digit: often a repeat
+    if (zufall() % 5 == 0) {  // a given changed to another digit: often a repeat
         int i = static_cast<int>(zufall() % 81);
         if (p.vorgaben[i] != '.') {
             std::string d(1, static_cast<char>('1' + zufall() % 9));
@@ -183,35 +197,59 @@ Zufallsbrett ZufallsbrettBauen(std::mt19937& zufall, const std::vector<Puzzle>& 
     return b;
 }
 
-// The heart of the proof: random boards that are not clean, both solvers.
-TEST(Schnellweg, GetippteUndFremdeTexteWieDieSchrittmaschine) {
+// Hard puzzles made affordable for the step engine: `dazu` more of the solution's
+// digits become givens, so most of their boards end within its step cap.
+std::vector<Puzzle> AusgeduennteHarte(int dazu, std::mt19937& zufall) {
+    std::vector<Puzzle> puzzles;
+    for (Puzzle p : PuzzlesatzLesen("hard")) {
+        std::vector<int> freie;
+        for (int i = 0; i < 81; ++i)
+            if (p.vorgaben[i] == '.') freie.push_back(i);
+        std::shuffle(freie.begin(), freie.end(), zufall);
+        for (int k = 0; k < dazu; ++k) p.vorgaben[freie[k]] = (*p.loesung)[freie[k]];
+        puzzles.push_back(p);
+    }
+    return puzzles;
+}
+
+// The heart of the proof: random boards that are not clean, from easy puzzles and from
+// hard ones, both solvers.
+TEST(Gefuehrt, GetippteUndFremdeTexteWieDieSchrittmaschine) {
+    std::mt19937 zufall(4711);
     std::vector<Puzzle> leichte;
     for (const Puzzle& p : PuzzlesatzLesen("general"))
         if (p.loesung && p.schritte >= 0 && p.schritte <= 2000) leichte.push_back(p);
     ASSERT_GT(leichte.size(), 50u);
-    std::mt19937 zufall(4711);
-    int verglichen = 0, geloest = 0, laeufe = 0;
-    for (int n = 0; n < 600; ++n) {
-        Zufallsbrett b = ZufallsbrettBauen(zufall, leichte);
-        SCOPED_TRACE(b.Beschreibung());
-        for (Loeser loeser : {Loeser::Ausschluss, Loeser::Probieren}) {
-            ++laeufe;
-            if (!Vergleichen(loeser, b.aufbau(), 300'000)) continue;
-            ++verglichen;
-            Fenster f;
-            b.aufbau()(f.form);
-            Loesen(loeser, f.form, Suchweg::Schnell);
-            geloest += f.form.lblZeit().rfind("Lösung nach", 0) == 0;
+    const std::vector<Puzzle> harte = AusgeduennteHarte(20, zufall);
+    struct Quelle {
+        const char* name;
+        const std::vector<Puzzle>& puzzles;
+        int bretter;
+    };
+    for (const Quelle& quelle : {Quelle{"easy", leichte, 400}, Quelle{"hard", harte, 200}}) {
+        int verglichen = 0, geloest = 0, laeufe = 0;
+        for (int n = 0; n < quelle.bretter; ++n) {
+            Zufallsbrett b = ZufallsbrettBauen(zufall, quelle.puzzles);
+            SCOPED_TRACE(b.Beschreibung());
+            for (Loeser loeser : {Loeser::Ausschluss, Loeser::Probieren}) {
+                ++laeufe;
+                if (!Vergleichen(loeser, b.aufbau(), 300'000)) continue;
+                ++verglichen;
+                Fenster f;
+                b.aufbau()(f.form);
+                Loesen(loeser, f.form);
+                geloest += f.form.lblZeit().rfind("Lösung nach", 0) == 0;
+            }
         }
+        SCOPED_TRACE(quelle.name);
+        EXPECT_GT(verglichen, laeufe * 3 / 4);
+        EXPECT_GT(geloest, verglichen / 5);
+        EXPECT_LT(geloest, verglichen * 4 / 5);
     }
-    std::printf("%d of %d runs compared, %d of them solved\n", verglichen, laeufe, geloest);
-    EXPECT_GT(verglichen, laeufe * 3 / 4);
-    EXPECT_GT(geloest, verglichen / 5);
-    EXPECT_LT(geloest, verglichen * 4 / 5);
 }
 
 // Hand-picked boards for the steps the random ones meet only now and then.
-TEST(Schnellweg, BesondereBretterWieDieSchrittmaschine) {
+TEST(Gefuehrt, BesondereBretterWieDieSchrittmaschine) {
     struct Fall {
         const char* name;
         Aufbau aufbau;
@@ -251,78 +289,19 @@ TEST(Schnellweg, BesondereBretterWieDieSchrittmaschine) {
         }
 }
 
-// A fast path that runs out of budget leaves the run to the step engine, from the
-// start, with events at every step.
-TEST(Schnellweg, OhneBudgetRechnetDieSchrittmaschine) {
-    for (Loeser loeser : {Loeser::Ausschluss, Loeser::Probieren}) {
-        Fenster schritte, ohneBudget;
-        ohneBudget.form.knotenbudget = 0;
-        for (Fenster* f : {&schritte, &ohneBudget}) PuzzleAufbau(kTestpuzzle)(f->form);
-        Loesen(loeser, schritte.form, Suchweg::Schritte);
-        Loesen(loeser, ohneBudget.form, Suchweg::Schnell);
-        EXPECT_EQ(Zustand(schritte.form), Zustand(ohneBudget.form));
-        EXPECT_GT(ohneBudget.plattform.ereignisAufrufe, 81);
-        EXPECT_EQ(ohneBudget.plattform.ereignisAufrufe, schritte.plattform.ereignisAufrufe + 1);
-    }
-}
-
-// "Abbrechen" pressed while the fast path processes its events ends the run as it
-// ends the step engine's: nothing written, the cancel texts.
-TEST(Schnellweg, AbbrechenBeimErstenEreignis) {
+// "Abbrechen" pressed at the first event processing ends the run as the step
+// engine's: nothing written, the cancel texts.
+TEST(Gefuehrt, AbbrechenBeimErstenEreignis) {
     for (Loeser loeser : {Loeser::Ausschluss, Loeser::Probieren}) {
         Fenster f;
         PuzzleAufbau(kTestpuzzle)(f.form);
+        f.form.ungefragteSchritte = 0;
         f.plattform.beiEreignissen = [&](long) { cmdAbbruch_Click(f.form); };
-        Loesen(loeser, f.form, Suchweg::Schnell);
+        Loesen(loeser, f.form);
         EXPECT_EQ(f.form.lblZeit(), "Lösung abgebrochen");
         EXPECT_EQ(LinksLesen(f.form), kTestpuzzle);
         EXPECT_EQ(f.form.chkPruefen(), 0);
-    }
-}
-
-// A search of many nodes processes events between its stretches, as the step engine
-// does at every step: a cancel ends the run with nothing written, a checked box stops
-// the trial solver, and a cell typed meanwhile makes the search start over on the new
-// board. The board is the one with several completions, whose search takes a while.
-TEST(Schnellweg, EreignisseWaehrendDerSuche) {
-    const std::string mehrdeutig = PuzzlesatzLesen("extreme").at(0).vorgaben;
-    for (Loeser loeser : {Loeser::Ausschluss, Loeser::Probieren}) {
-        Fenster f;
-        PuzzleAufbau(mehrdeutig)(f.form);
-        f.plattform.beiEreignissen = [&](long n) {
-            if (n == 2) cmdAbbruch_Click(f.form);
-        };
-        Loesen(loeser, f.form, Suchweg::Schnell);
-        EXPECT_EQ(f.plattform.ereignisAufrufe, 2);
-        EXPECT_EQ(f.form.lblZeit(), "Lösung abgebrochen");
-        EXPECT_EQ(LinksLesen(f.form), mehrdeutig);
-
-        Fenster p;
-        PuzzleAufbau(mehrdeutig)(p.form);
-        p.plattform.beiEreignissen = [&](long n) {
-            if (n == 2) p.form.chkPruefenSetzen(1);
-        };
-        Loesen(loeser, p.form, Suchweg::Schnell);
-        if (loeser == Loeser::Probieren) {
-            EXPECT_EQ(p.form.lblZeit(), "");
-            EXPECT_TRUE(p.form.cmdAbbruchSichtbar());
-            EXPECT_EQ(LinksLesen(p.form), mehrdeutig);
-        } else {
-            EXPECT_EQ(p.form.lblZeit().rfind("Lösung nach", 0), 0u);  // the box means nothing to this one
-        }
-
-        const int frei = static_cast<int>(mehrdeutig.find('.'));
-        Fenster getippt, vorher;
-        PuzzleAufbau(mehrdeutig)(getippt.form);
-        getippt.plattform.beiEreignissen = [&](long n) {
-            if (n == 2) getippt.form.EinTextSetzen(frei, "9");
-        };
-        PuzzleAufbau(mehrdeutig)(vorher.form);
-        vorher.form.EinTextSetzen(frei, "9");
-        Loesen(loeser, getippt.form, Suchweg::Schnell);
-        Loesen(loeser, vorher.form, Suchweg::Schnell);
-        EXPECT_GE(getippt.plattform.ereignisAufrufe, 2);  // the typing came mid-search
-        EXPECT_EQ(Zustand(getippt.form), Zustand(vorher.form));
+        EXPECT_EQ(f.plattform.ereignisAufrufe, 1);
     }
 }
 

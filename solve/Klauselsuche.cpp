@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The encoding: one literal per variable and candidate digit ("cell z holds d").
+// Every variable holds one of its candidates and at most one; within a unit, two
+// variables never hold the same digit; a unit that must place a digit (its `pflicht`)
+// places it in one of its variables. Digits held by the other cells are already gone
+// from the candidates, so they need no clauses.
+#include "Klauselsuche.h"
+
+#include <ccadical.h>
+
+#include <chrono>
+#include <exception>
+#include <memory>
+#include <vector>
+
+#include "Einheiten.h"
+#include "Ziffernmasken.h"
+
+namespace {
+
+int Literal(int zelle, int d) { return zelle * 9 + d; }  // d 1..9, so never 0
+
+struct Loeser {
+    CCaDiCaL* c = ccadical_init();
+    ~Loeser() { ccadical_release(c); }
+    void Klausel(std::initializer_list<int> literale) {
+        for (int l : literale) ccadical_add(c, l);
+        ccadical_add(c, 0);
+    }
+};
+
+// What the solver calls back to learn whether to stop: every few milliseconds the caller's pause.
+struct Halt {
+    const std::function<void()>& pause;
+    std::chrono::steady_clock::time_point naechste = std::chrono::steady_clock::now();
+    std::exception_ptr fehler;
+
+    static int Abfragen(void* zustand) {
+        auto& halt = *static_cast<Halt*>(zustand);
+        if (halt.fehler) return 1;
+        const auto jetzt = std::chrono::steady_clock::now();
+        if (jetzt < halt.naechste) return 0;
+        halt.naechste = jetzt + std::chrono::milliseconds(2);
+        try {
+            halt.pause();
+        } catch (...) {
+            halt.fehler = std::current_exception();  // exceptions cannot cross the solver's C interface
+            return 1;
+        }
+        return 0;
+    }
+};
+
+}  // namespace
+
+int KlauselnLoesen(const Aufgabe& aufgabe, int hoechstens, Gitter& erste, Gitter* zweite,
+                   const std::function<void()>& pause) {
+    Loeser loeser;
+    for (int z = aufgabe.variablen.naechste(-1); z >= 0; z = aufgabe.variablen.naechste(z)) {
+        const uint16_t m = aufgabe.maske[z];
+        for (uint16_t r = m; r; r &= static_cast<uint16_t>(r - 1))
+            ccadical_add(loeser.c, Literal(z, ZifferVon(NiedrigstesBit(r))));
+        ccadical_add(loeser.c, 0);
+        for (int d = 1; d <= 9; ++d)
+            for (int e = d + 1; e <= 9; ++e)
+                if ((m & ZiffernBit(d)) && (m & ZiffernBit(e)))
+                    loeser.Klausel({-Literal(z, d), -Literal(z, e)});
+    }
+    std::vector<int> halter;
+    for (int u = 0; u < kEinheiten; ++u)
+        for (int d = 1; d <= 9; ++d) {
+            halter.clear();
+            for (uint8_t z : kZellenDerEinheit[u])
+                if (aufgabe.variablen.enthaelt(z) && (aufgabe.maske[z] & ZiffernBit(d))) halter.push_back(z);
+            for (size_t i = 0; i < halter.size(); ++i)
+                for (size_t j = i + 1; j < halter.size(); ++j)
+                    loeser.Klausel({-Literal(halter[i], d), -Literal(halter[j], d)});
+            if (aufgabe.pflicht[u] & ZiffernBit(d)) {
+                for (int z : halter) ccadical_add(loeser.c, Literal(z, d));
+                ccadical_add(loeser.c, 0);
+            }
+        }
+    Halt halt{pause, std::chrono::steady_clock::now(), nullptr};
+    ccadical_set_terminate(loeser.c, &halt, &Halt::Abfragen);
+    int gefunden = 0;
+    for (Gitter* ziel : {&erste, zweite}) {
+        if (gefunden == hoechstens || ziel == nullptr) break;
+        const int ergebnis = ccadical_solve(loeser.c);
+        if (halt.fehler) std::rethrow_exception(halt.fehler);
+        if (ergebnis != 10) break;  // 20: no (further) completion
+        ziel->fill(0);
+        for (int z = aufgabe.variablen.naechste(-1); z >= 0; z = aufgabe.variablen.naechste(z))
+            for (int d = 1; d <= 9; ++d)
+                if ((aufgabe.maske[z] & ZiffernBit(d)) && ccadical_val(loeser.c, Literal(z, d)) > 0)
+                    (*ziel)[z] = static_cast<int8_t>(d);
+        // The next completion differs somewhere (values can only be read before a clause is added).
+        for (int z = aufgabe.variablen.naechste(-1); z >= 0; z = aufgabe.variablen.naechste(z))
+            ccadical_add(loeser.c, -Literal(z, (*ziel)[z]));
+        ccadical_add(loeser.c, 0);
+        ++gefunden;
+    }
+    return gefunden;
+}

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The second stage of the guide's questions: a board of the free search
+// (Loesungssuche.h) put to CaDiCaL, a conflict-driven clause-learning SAT solver.
+// The free search refutes most boards in a few nodes; on the rare board whose refutation
+// needs counting across many units with slack, the clauses it learns get there in
+// milliseconds where the search needs millions of nodes.
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "Loesungssuche.h"
+
+// Up to `hoechstens` (1 or 2) completions of the board, as LoesungenSuchen gives them:
+// every variable's digit, 0 elsewhere. Returns how many were found. `pause` runs every
+// few milliseconds of solving; when it throws, the solver stops and the exception goes
+// on to the caller.
+int KlauselnLoesen(const Aufgabe& aufgabe, int hoechstens, Gitter& erste, Gitter* zweite,
+                   const std::function<void()>& pause);

@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Why a remembered answer holds. Let the last searched question Q0 have the variables
+// V0, and a new question Q the variables V inside V0, with every cell outside V0
+// holding what it held in Q0. The cells F = V0 \ V now hold digits. If those digits
+// repeat nothing among themselves nor in what the cells outside V0 hold (and, where a
+// repeat blocks units, no unit holding F has one outside V0), a completion
+// of Q together with F is a completion of Q0, and the other way round for a completion
+// of Q0 that agrees with F. So: Q0 without a completion gives "no"; Q0 with exactly one
+// completion gives "yes" just when it agrees with F; Q0 with several gives "yes" when
+// the one kept agrees with F, and otherwise needs a search.
+#include "Wegweiser.h"
+
+#include <array>
+
+#include "Einheiten.h"
+#include "Klauselsuche.h"
+#include "LaufPause.h"
+#include "Ziffernmasken.h"
+
+namespace {
+
+// Do the newly held cells F repeat nothing among themselves nor in the cells held before?
+// Where a repeat blocks units, F must also lie in no unit whose cells held before repeat
+// a digit: such a unit blocks the old question through F's cells, but not the new one.
+bool FestgelegteVertraeglich(const Frage& neu, Zellmenge festgelegt) {
+    std::array<uint16_t, kEinheiten> vorher{}, neuGehalten{};
+    std::array<bool, kEinheiten> wiederholt{};
+    for (int z = 0; z < 81; ++z) {
+        const int d = neu.werte[z];
+        if (neu.variablen.enthaelt(z) || festgelegt.enthaelt(z) || d < 1 || d > 9) continue;
+        for (uint8_t u : kEinheitenDerZelle[z]) {
+            wiederholt[u] = wiederholt[u] || (vorher[u] & ZiffernBit(d));
+            vorher[u] |= ZiffernBit(d);
+        }
+    }
+    for (int z = festgelegt.naechste(-1); z >= 0; z = festgelegt.naechste(z)) {
+        const int d = neu.werte[z];
+        if (d < 1 || d > 9) return false;
+        for (uint8_t u : kEinheitenDerZelle[z]) {
+            if ((vorher[u] | neuGehalten[u]) & ZiffernBit(d)) return false;
+            if (neu.wiederholungSperrt && wiederholt[u]) return false;
+            neuGehalten[u] |= ZiffernBit(d);
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+Wegweiser::Wegweiser(frmSudoku& form, bool pruefenHaelt) : form_(form), pruefenHaelt_(pruefenHaelt) {}
+
+bool Wegweiser::Erinnert(const Befund& befund, const Frage& frage, bool& antwort) {
+    const Frage& alt = befund.frage;
+    if (!befund.gueltig || frage.wiederholungSperrt != alt.wiederholungSperrt) return false;
+    if (!(frage.variablen & ~alt.variablen).leer()) return false;
+    for (int z = 0; z < 81; ++z)
+        if (!alt.variablen.enthaelt(z) && frage.werte[z] != alt.werte[z]) return false;
+    const Zellmenge festgelegt = alt.variablen & ~frage.variablen;
+    bool stimmt = true;
+    for (int z = festgelegt.naechste(-1); z >= 0 && stimmt; z = festgelegt.naechste(z))
+        stimmt = frage.werte[z] == befund.zeuge[z];
+    if (befund.loesungen == 2 && !stimmt) return false;
+    if (!FestgelegteVertraeglich(frage, festgelegt)) return false;
+    antwort = befund.loesungen > 0 && stimmt;
+    return true;
+}
+
+Wegweiser::Befund Wegweiser::Suchen(const Frage& frage) {
+    LaufPause pause(form_, pruefenHaelt_);
+    Knotenzaehler zaehler([&pause] { pause(); });
+    Befund befund{true, frage, 0, {}};
+    Gitter zweiter{};
+    const Aufgabe aufgabe = AufgabeBauen(frage.werte, frage.variablen, frage.wiederholungSperrt);
+    if (std::optional<Suchstand> anfang = Suchstand::Anfang(aufgabe)) {
+        bool offen = false;
+        try {
+            befund.loesungen =
+                LoesungenSuchen(*anfang, 2, befund.zeuge, &zweiter, zaehler, kSuchknoten, &offen);
+        } catch (const LaufUnterbrochen&) {
+            knoten_ += zaehler.Knoten();
+            throw;
+        }
+        knoten_ += zaehler.Knoten();
+        if (offen)
+            befund.loesungen = KlauselnLoesen(aufgabe, 2, befund.zeuge, &zweiter, [&pause] { pause(); });
+    }
+    return befund;
+}
+
+bool Wegweiser::Loesbar(const Frage& frage) {
+    bool antwort;
+    if (Erinnert(letzte_, frage, antwort) || Erinnert(wurzel_, frage, antwort)) return antwort;
+    try {
+        Frage wurzel = frage;
+        wurzel.variablen = frage.variablen | frage.gesetzt;
+        wurzel.gesetzt = Zellmenge{};
+        bool nochNichtGefragt = !wurzel_.gueltig;
+        for (int z = 0; z < 81 && !nochNichtGefragt; ++z)
+            nochNichtGefragt = !wurzel.variablen.enthaelt(z) && wurzel_.frage.werte[z] != wurzel.werte[z];
+        if (nochNichtGefragt || wurzel.variablen != wurzel_.frage.variablen) {
+            wurzel_ = Suchen(wurzel);
+            if (Erinnert(wurzel_, frage, antwort)) return antwort;
+        }
+        letzte_ = Suchen(frage);
+    } catch (const LaufUnterbrochen&) {
+        return true;
+    }
+    return letzte_.loesungen > 0;
+}

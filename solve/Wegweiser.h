@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The step engines' guide. A step engine (Ausschlussverfahren.cpp, Probieren.cpp) is
+// a depth-first search in index order, and most of its subtrees hold no end of the run:
+// it walks them in full and leaves them exactly as it found them. Before it descends
+// below a step, an engine may put the guide a question whose "no" proves that; it then
+// skips the subtree by its own step back. Each engine says which question fits its
+// steps; the guide only answers, and the engine stays the one definition of its run.
+//
+// A question: can the cells of `variablen` take digits 1..9 so that no unit holding
+// one of them repeats a digit among them, or a digit that `werte` gives one of its other
+// cells? With `wiederholungSperrt`, a unit holding a variable and two other cells of the
+// same digit admits nothing either. `gesetzt` names the cells whose digits the engine
+// placed on its way to the question.
+//
+// The guide answers from memory where it can, and otherwise searches: the free search
+// (Loesungssuche.h) first, and the clause solver (Klauselsuche.h) when that has not
+// decided after kSuchknoten nodes. It remembers two searched questions with up to two
+// of their completions: the last one, and the root of the run, which frees the
+// `gesetzt` cells as well. A root without completion answers "no" to every question
+// below it, and a root with one completion answers each by comparison; a run on a board
+// that is unsolvable or has a single solution then searches once.
+//
+// An answer is "yes" whenever the question was cut short: the search processes pending
+// events every few milliseconds, and stops when "Abbrechen" was pressed, the trial
+// solver's box was checked, or a cell text changed. A "yes" is always safe, since the
+// engine then takes its step as it would unguided.
+//
+// A small example. Ausschluß has put 1, 2, 3 into the free cells 0..2 of a board and
+// asks whether the free cells from 3 on can be completed. The root frees cells 0..2 as
+// well; say its search finds exactly one completion, with 1, 2, 4 in cells 0..2. Then
+// this question's answer is "no" (cell 2 disagrees), and so is every later one until the
+// engine has stepped back to 1, 2, 4, whose questions are all answered "yes".
+#pragma once
+
+#include "Loesungssuche.h"
+
+class frmSudoku;
+
+struct Frage {
+    Gitter werte{};
+    Zellmenge variablen;
+    Zellmenge gesetzt;
+    bool wiederholungSperrt = false;
+};
+
+class Wegweiser {
+   public:
+    // Nodes of the free search before a question goes to the clause solver.
+    static constexpr long kSuchknoten = 1000;
+
+    // With `pruefenHaelt`, a checked chkPruefen cuts a question short (the trial solver).
+    Wegweiser(frmSudoku& form, bool pruefenHaelt);
+    bool Loesbar(const Frage& frage);
+    long Knoten() const { return knoten_; }
+
+   private:
+    // A searched question and what the search found.
+    struct Befund {
+        bool gueltig = false;
+        Frage frage;
+        int loesungen = 0;  // 0, 1, or 2 for one kept and maybe more
+        Gitter zeuge{};     // the completion kept
+    };
+    // The answer a searched question implies for `frage`, when it implies one.
+    static bool Erinnert(const Befund& befund, const Frage& frage, bool& antwort);
+    Befund Suchen(const Frage& frage);  // throws LaufUnterbrochen
+
+    frmSudoku& form_;
+    bool pruefenHaelt_;
+    long knoten_ = 0;
+    Befund letzte_, wurzel_;
+};

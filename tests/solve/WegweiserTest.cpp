@@ -1,0 +1,194 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The solvers' guide on its own: its answers against the plain search of Messlatte.h,
+// over questions put one after another as an engine puts them (so that its memory
+// answers many), the clause solver against the free search, and questions cut short.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "Belastungsbretter.h"
+#include "Brett.h"
+#include "Einheiten.h"
+#include "Klauselsuche.h"
+#include "Messlatte.h"
+#include "Wegweiser.h"
+
+namespace {
+
+// The board of the first report of a deleted given: no completion, and hard to refute.
+constexpr const char* kLochBrett =
+    ".5......8.9..7.....6.39........41....8........3........33714..2....8.............";
+constexpr int kLochZelle = 55;
+
+// The question "Ausschluß" starts with on it: every free cell a variable, and the
+// deleted given a hole.
+Frage LochFrage() {
+    Frage loch;
+    for (int z = 0; z < 81; ++z) {
+        const char c = kLochBrett[z];
+        if (c == '.')
+            loch.variablen.setzen(z, true);
+        else if (z != kLochZelle)
+            loch.werte[z] = static_cast<int8_t>(c - '0');
+    }
+    return loch;
+}
+
+MesslattenBrett AlsMesslatte(const Frage& frage) {
+    MesslattenBrett brett;
+    for (int z = 0; z < 81; ++z) {
+        brett.variabel[z] = frage.variablen.enthaelt(z);
+        brett.ziffer[z] = brett.variabel[z] ? 0 : frage.werte[z];
+    }
+    brett.wiederholungSperrt = frage.wiederholungSperrt;
+    return brett;
+}
+
+// Is `zeuge` a completion of the question: a digit in every variable, none repeated in
+// a unit, and no variable in a unit that a repeat blocks?
+bool Vervollstaendigt(const Frage& frage, const Gitter& zeuge) {
+    auto ziffer = [&](int z) { return frage.variablen.enthaelt(z) ? zeuge[z] : frage.werte[z]; };
+    for (int z = frage.variablen.naechste(-1); z >= 0; z = frage.variablen.naechste(z)) {
+        if (zeuge[z] < 1 || zeuge[z] > 9) return false;
+        for (uint8_t n : kNachbarnDerZelle[z])
+            if (ziffer(n) == zeuge[z]) return false;
+        if (!frage.wiederholungSperrt) continue;
+        for (uint8_t u : kEinheitenDerZelle[z]) {
+            int anzahl[10] = {};
+            for (uint8_t n : kZellenDerEinheit[u])
+                if (!frage.variablen.enthaelt(n) && frage.werte[n] >= 1 && frage.werte[n] <= 9 &&
+                    ++anzahl[frage.werte[n]] > 1)
+                    return false;
+        }
+    }
+    return true;
+}
+
+// A random question on a shuffled complete grid: variables, the grid's digits, holes,
+// and stray digits that may repeat one.
+Frage ZufallsFrage(std::mt19937& zufall) {
+    const std::string gitter = Verwandeln(kErstesGitter, zufall);
+    const int variablenAnteil = 20 + static_cast<int>(zufall() % 50);
+    Frage frage;
+    for (int z = 0; z < 81; ++z) {
+        const int r = static_cast<int>(zufall() % 100);
+        if (r < variablenAnteil)
+            frage.variablen.setzen(z, true);
+        else if (r < variablenAnteil + 6)
+            frage.werte[z] = 0;
+        else if (r < variablenAnteil + 9)
+            frage.werte[z] = static_cast<int8_t>(1 + zufall() % 9);
+        else
+            frage.werte[z] = static_cast<int8_t>(gitter[z] - '0');
+    }
+    frage.wiederholungSperrt = zufall() % 2 == 0;
+    return frage;
+}
+
+// Asks the guide, and the plain search, the question; false when the plain search
+// could not decide it within its budget.
+bool GleicheAntwort(Wegweiser& wegweiser, const Frage& frage, std::optional<Gitter>& loesung) {
+    const MesslattenAntwort messlatte = MesslatteErste(AlsMesslatte(frage), 2'000'000);
+    const bool antwort = wegweiser.Loesbar(frage);
+    if (!messlatte.fertig) return false;
+    EXPECT_EQ(antwort, messlatte.loesung.has_value());
+    loesung = messlatte.loesung;
+    return true;
+}
+
+// Questions as an engine puts them: a first one, then the same board with the first
+// variables held, on the digits of a completion or on any digits, each next question
+// holding more. One guide answers all of a board's questions.
+TEST(Wegweiser, AntwortetWieDieMesslatte) {
+    std::mt19937 zufall(2024);
+    int verglichen = 0, fragen = 0;
+    for (int brett = 0; brett < 500; ++brett) {
+        Fenster f;
+        Wegweiser wegweiser(f.form, false);
+        const Frage erste = ZufallsFrage(zufall);
+        std::optional<Gitter> loesung;
+        verglichen += GleicheAntwort(wegweiser, erste, loesung);
+        ++fragen;
+        Frage frage = erste;
+        const bool treu = zufall() % 2 == 0;  // follow the completion where there is one
+        for (int schritt = 0; schritt < 12 && !frage.variablen.leer(); ++schritt) {
+            SCOPED_TRACE("board " + std::to_string(brett) + ", question " + std::to_string(schritt));
+            const int halten = 1 + static_cast<int>(zufall() % 4);
+            for (int k = 0; k < halten && !frage.variablen.leer(); ++k) {
+                const int z = frage.variablen.naechste(-1);
+                frage.variablen.setzen(z, false);
+                frage.gesetzt.setzen(z, true);
+                frage.werte[z] = static_cast<int8_t>(treu && loesung ? (*loesung)[z] : 1 + zufall() % 9);
+            }
+            std::optional<Gitter> naechste;
+            verglichen += GleicheAntwort(wegweiser, frage, naechste);
+            ++fragen;
+            if (naechste) loesung = naechste;
+        }
+    }
+    EXPECT_GT(verglichen, fragen * 9 / 10);
+}
+
+// The clause solver finds as many completions (up to two) as the free search, and
+// each is one; on the deleted-given board it refutes what the free search needs
+// hundreds of thousands of nodes for.
+TEST(Wegweiser, KlauselnWieDieFreieSuche) {
+    std::mt19937 zufall(99);
+    auto stille = [] {};
+    for (int brett = 0; brett < 500; ++brett) {
+        const Frage frage = ZufallsFrage(zufall);
+        SCOPED_TRACE("board " + std::to_string(brett));
+        const Aufgabe aufgabe = AufgabeBauen(frage.werte, frage.variablen, frage.wiederholungSperrt);
+        Gitter erste{}, zweite{}, klausel1{}, klausel2{};
+        int frei = 0;
+        if (std::optional<Suchstand> anfang = Suchstand::Anfang(aufgabe)) {
+            Knotenzaehler zaehler;
+            frei = LoesungenSuchen(*anfang, 2, erste, &zweite, zaehler);
+        }
+        const int klauseln = KlauselnLoesen(aufgabe, 2, klausel1, &klausel2, stille);
+        EXPECT_EQ(klauseln, frei);
+        if (klauseln >= 1) {
+            EXPECT_TRUE(Vervollstaendigt(frage, klausel1));
+        }
+        if (klauseln == 2) {
+            EXPECT_TRUE(Vervollstaendigt(frage, klausel2));
+            EXPECT_NE(klausel1, klausel2);
+        }
+    }
+
+    const Frage loch = LochFrage();
+    Gitter zeuge{};
+    EXPECT_EQ(KlauselnLoesen(AufgabeBauen(loch.werte, loch.variablen, false), 1, zeuge, nullptr, stille), 0);
+}
+
+// A question cut short is answered "yes", which lets the engine take its step: on
+// "Abbrechen", on a changed cell text, and for the trial solver on its checked box.
+TEST(Wegweiser, UnterbrocheneFrageHeisstJa) {
+    const Frage loch = LochFrage();
+    struct Fall {
+        const char* name;
+        bool pruefenHaelt;
+        std::function<void(frmSudoku&)> ereignis;
+        bool unterbrochen;
+    };
+    const Fall faelle[] = {
+        {"nothing happens", false, [](frmSudoku&) {}, false},
+        {"Abbrechen", false, [](frmSudoku& form) { form.Abbruch = -1; }, true},
+        {"a cell text changes", false, [](frmSudoku& form) { form.EinTextSetzen(0, "4"); }, true},
+        {"box checked, search solver", false, [](frmSudoku& form) { form.chkPruefenSetzen(1); }, false},
+        {"box checked, trial solver", true, [](frmSudoku& form) { form.chkPruefenSetzen(1); }, true},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Fenster f;
+        f.plattform.beiEreignissen = [&](long) { fall.ereignis(f.form); };
+        Wegweiser wegweiser(f.form, fall.pruefenHaelt);
+        EXPECT_EQ(wegweiser.Loesbar(loch), fall.unterbrochen);
+        EXPECT_GT(f.plattform.ereignisAufrufe, 0);
+    }
+}
+
+}  // namespace
