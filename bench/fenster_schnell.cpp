@@ -4,13 +4,17 @@
 // are typed, then "Ausschluß" or "Probieren" is clicked, and the time from the click
 // until the window has repainted is measured (wall clock, each board's fastest of
 // three). Printed per kind of board: the mean and the slowest, with its label.
+// Boards given as a file of "right …" and "left  …" lines, as the hunt for slow boards
+// (langsame_bretter) prints them, are clicked too: the right grid, "<--", then the
+// left grid as the file has it.
 //
-//   build/bench/fenster_schnell
+//   build/bench/fenster_schnell [file of hunted boards]
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <cstdio>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -36,7 +40,8 @@ struct Messung {
             form.AusTextSetzen(i, c >= '1' && c <= '9' ? std::string(1, c) : std::string());
         }
         fenster.Schaltflaeche(Knopf::cmdAusEin)->click();
-        for (auto [i, d] : brett.getippt) form.EinTextSetzen(i, std::string(1, d));
+        for (auto [i, d] : brett.getippt)
+            form.EinTextSetzen(i, d >= '1' && d <= '9' ? std::string(1, d) : std::string());
         app.processEvents();
         QElapsedTimer uhr;
         uhr.start();
@@ -90,5 +95,21 @@ int main(int argc, char** argv) {
     std::vector<GetipptesBrett> belastung;
     for (const std::string& b : Belastungsbretter(200)) belastung.push_back({b, {}});
     messung.Art("stress boards", belastung);
+
+    if (argc > 1) {
+        std::ifstream datei(argv[1]);
+        std::string zeile, rechts;
+        std::vector<GetipptesBrett> gejagt;
+        while (std::getline(datei, zeile)) {
+            if (zeile.rfind("right ", 0) == 0) rechts = zeile.substr(6, 81);
+            if (zeile.rfind("left  ", 0) == 0 && rechts.size() == 81 && zeile.size() >= 87) {
+                GetipptesBrett brett{rechts, {}};
+                for (int i = 0; i < 81; ++i)
+                    if (zeile[6 + i] != rechts[i]) brett.getippt.emplace_back(i, zeile[6 + i]);
+                gejagt.push_back(brett);
+            }
+        }
+        messung.Art("hunted slow boards", gejagt);
+    }
     return 0;
 }

@@ -7,9 +7,12 @@
 // into the window, and the time of each solver on them.
 //
 //   build/bench/langsame_bretter [evaluations, 3000 by default] [seed]
+//   build/bench/langsame_bretter FILE   (measures the boards of a file it printed)
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -105,7 +108,34 @@ struct Fund {
 
 }  // namespace
 
+void Drucken(const Jagdbrett& brett, const Messung& messung) {
+    std::printf("right %s\nleft  %s\n", brett.rechts.c_str(), brett.links.c_str());
+    for (int ausschluss = 1; ausschluss >= 0; --ausschluss)
+        std::printf("  %-10s %9.1f us  %6ld nodes  \"%s\"\n", ausschluss ? "Ausschluss" : "Probieren",
+                    messung.us[ausschluss], messung.knoten[ausschluss], messung.label[ausschluss].c_str());
+}
+
+// The boards of a file of "right …" and "left  …" lines, measured again.
+int DateiMessen(const char* pfad) {
+    std::ifstream datei(pfad);
+    if (!datei) {
+        std::fprintf(stderr, "cannot read %s\n", pfad);
+        return 1;
+    }
+    std::string zeile;
+    Jagdbrett brett;
+    while (std::getline(datei, zeile)) {
+        if (zeile.rfind("right ", 0) == 0 && zeile.size() >= 87) brett.rechts = zeile.substr(6, 81);
+        if (zeile.rfind("left  ", 0) == 0 && zeile.size() >= 87) {
+            brett.links = zeile.substr(6, 81);
+            Drucken(brett, Messen(brett));
+        }
+    }
+    return 0;
+}
+
 int main(int argc, char** argv) {
+    if (argc > 1 && !std::isdigit(static_cast<unsigned char>(argv[1][0]))) return DateiMessen(argv[1]);
     const long auswertungen = argc > 1 ? std::atol(argv[1]) : 3000;
     std::mt19937 zufall(argc > 2 ? static_cast<unsigned>(std::atol(argv[2])) : 1813u);
     std::vector<Fund> langsamste;

@@ -11,7 +11,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh --check
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build --target schreiben_bench solve_bench schnell_bench generator_bench fenster_schnell fenster_tippen datei_bench
+cmake --build build --target schreiben_bench solve_bench schnell_bench generator_bench fenster_schnell fenster_tippen datei_bench \
+    langsame_bretter
 
 echo "== Machine =="
 lscpu | sed -n 's/^Model name: *//p'
@@ -24,7 +25,11 @@ echo "== One keystroke in the real window =="; build/bench/fenster_tippen
 echo "== Step engines on hard.txt =="; build/bench/solve_bench
 echo "== Creation per level =="; build/bench/generator_bench
 echo "== Instant solving =="; build/bench/schnell_bench
-echo "== In the real window =="; build/bench/fenster_schnell
+echo "== A hunt for slow boards =="
+gejagt=$(mktemp)
+trap 'rm -f "$gejagt"' EXIT
+build/bench/langsame_bretter | tee "$gejagt"
+echo "== In the real window, the hunted boards last =="; build/bench/fenster_schnell "$gejagt"
 echo "== Puzzle files: judging and saving =="; build/bench/datei_bench
 
 echo "== general.txt: this program's search next to qqwing --solve =="
@@ -42,8 +47,8 @@ puzzles=$(wc -l < bench/data/general.txt)
 leer=$(cpu_sekunden qqwing --solve --one-line < /dev/null)  # the process start alone, taken off
 voll=$(cpu_sekunden bash -c 'for _ in 1 2 3 4 5; do qqwing --solve --one-line < bench/data/general.txt; done')
 qqwing_rate=$(awk -v n="$puzzles" -v v="$voll" -v l="$leer" 'BEGIN { printf "%d", n * 5 / (v - 5 * l) }')
-eigen_rate=$(build/bench/schnell_bench --benchmark_filter=Ausschluss_general --benchmark_format=csv 2>/dev/null |
-    awk -F, '/Ausschluss_general/ { print int($NF) }')
+eigen_rate=$(build/bench/schnell_bench --benchmark_filter='Satz_general/1/' 2>/dev/null |
+    grep -oE 'puzzles/s=[0-9.]+k?' | awk -F= '{ v = $2; if (v ~ /k$/) v = substr(v, 1, length(v) - 1) * 1000; print int(v) }')
 echo "qqwing --solve: $qqwing_rate puzzles/s of CPU time (process start taken off)"
 echo "Ausschluß (headless, through the window model): $eigen_rate puzzles/s of CPU time"
 awk -v a="$eigen_rate" -v b="$qqwing_rate" 'BEGIN { printf "ratio: %.1fx qqwing\n", a / b }'

@@ -20,15 +20,6 @@ namespace {
 
 int Literal(int zelle, int d) { return zelle * 9 + d; }  // d 1..9, so never 0
 
-struct Loeser {
-    CCaDiCaL* c = ccadical_init();
-    ~Loeser() { ccadical_release(c); }
-    void Klausel(std::initializer_list<int> literale) {
-        for (int l : literale) ccadical_add(c, l);
-        ccadical_add(c, 0);
-    }
-};
-
 // What the solver calls back to learn whether to stop: every few milliseconds the caller's pause.
 struct Halt {
     const std::function<void()>& pause;
@@ -53,18 +44,20 @@ struct Halt {
 
 }  // namespace
 
-int KlauselnLoesen(const Aufgabe& aufgabe, int hoechstens, Gitter& erste, Gitter* zweite,
-                   const std::function<void()>& pause) {
-    Loeser loeser;
+Klauselloeser::Klauselloeser(const Aufgabe& aufgabe)
+    : c_(ccadical_init()), aufgabe_(aufgabe), naechsteHilfsvariable_(Literal(80, 9) + 1) {
+    auto klausel = [this](std::initializer_list<int> literale) {
+        for (int l : literale) ccadical_add(c_, l);
+        ccadical_add(c_, 0);
+    };
     for (int z = aufgabe.variablen.naechste(-1); z >= 0; z = aufgabe.variablen.naechste(z)) {
         const uint16_t m = aufgabe.maske[z];
         for (uint16_t r = m; r; r &= static_cast<uint16_t>(r - 1))
-            ccadical_add(loeser.c, Literal(z, ZifferVon(NiedrigstesBit(r))));
-        ccadical_add(loeser.c, 0);
+            ccadical_add(c_, Literal(z, ZifferVon(NiedrigstesBit(r))));
+        ccadical_add(c_, 0);
         for (int d = 1; d <= 9; ++d)
             for (int e = d + 1; e <= 9; ++e)
-                if ((m & ZiffernBit(d)) && (m & ZiffernBit(e)))
-                    loeser.Klausel({-Literal(z, d), -Literal(z, e)});
+                if ((m & ZiffernBit(d)) && (m & ZiffernBit(e))) klausel({-Literal(z, d), -Literal(z, e)});
     }
     std::vector<int> halter;
     for (int u = 0; u < kEinheiten; ++u)
@@ -74,30 +67,54 @@ int KlauselnLoesen(const Aufgabe& aufgabe, int hoechstens, Gitter& erste, Gitter
                 if (aufgabe.variablen.enthaelt(z) && (aufgabe.maske[z] & ZiffernBit(d))) halter.push_back(z);
             for (size_t i = 0; i < halter.size(); ++i)
                 for (size_t j = i + 1; j < halter.size(); ++j)
-                    loeser.Klausel({-Literal(halter[i], d), -Literal(halter[j], d)});
+                    klausel({-Literal(halter[i], d), -Literal(halter[j], d)});
             if (aufgabe.pflicht[u] & ZiffernBit(d)) {
-                for (int z : halter) ccadical_add(loeser.c, Literal(z, d));
-                ccadical_add(loeser.c, 0);
+                for (int z : halter) ccadical_add(c_, Literal(z, d));
+                ccadical_add(c_, 0);
             }
         }
+}
+
+Klauselloeser::~Klauselloeser() { ccadical_release(c_); }
+
+void Klauselloeser::Ablesen(Gitter& ziel) const {
+    ziel.fill(0);
+    for (int z = aufgabe_.variablen.naechste(-1); z >= 0; z = aufgabe_.variablen.naechste(z))
+        for (int d = 1; d <= 9; ++d)
+            if ((aufgabe_.maske[z] & ZiffernBit(d)) && ccadical_val(c_, Literal(z, d)) > 0)
+                ziel[z] = static_cast<int8_t>(d);
+}
+
+int Klauselloeser::Loesen(Zellmenge fest, const Gitter& werte, int hoechstens, Gitter& erste, Gitter* zweite,
+                          const std::function<void()>& pause) {
+    for (int z = fest.naechste(-1); z >= 0; z = fest.naechste(z))
+        if (!(aufgabe_.maske[z] & ZiffernBit(werte[z]))) return 0;  // a digit no completion can hold there
     Halt halt{pause, std::chrono::steady_clock::now(), nullptr};
-    ccadical_set_terminate(loeser.c, &halt, &Halt::Abfragen);
+    ccadical_set_terminate(c_, &halt, &Halt::Abfragen);
+    // The second completion must differ from the first outside `fest`; that clause holds
+    // only under an assumption of this call, and is switched off for good afterwards.
+    const int zweiteGesucht = naechsteHilfsvariable_++;
     int gefunden = 0;
     for (Gitter* ziel : {&erste, zweite}) {
         if (gefunden == hoechstens || ziel == nullptr) break;
-        const int ergebnis = ccadical_solve(loeser.c);
-        if (halt.fehler) std::rethrow_exception(halt.fehler);
+        for (int z = fest.naechste(-1); z >= 0; z = fest.naechste(z))
+            ccadical_assume(c_, Literal(z, werte[z]));
+        if (gefunden == 1) ccadical_assume(c_, zweiteGesucht);
+        const int ergebnis = ccadical_solve(c_);
+        if (halt.fehler) break;
         if (ergebnis != 10) break;  // 20: no (further) completion
-        ziel->fill(0);
-        for (int z = aufgabe.variablen.naechste(-1); z >= 0; z = aufgabe.variablen.naechste(z))
-            for (int d = 1; d <= 9; ++d)
-                if ((aufgabe.maske[z] & ZiffernBit(d)) && ccadical_val(loeser.c, Literal(z, d)) > 0)
-                    (*ziel)[z] = static_cast<int8_t>(d);
-        // The next completion differs somewhere (values can only be read before a clause is added).
-        for (int z = aufgabe.variablen.naechste(-1); z >= 0; z = aufgabe.variablen.naechste(z))
-            ccadical_add(loeser.c, -Literal(z, (*ziel)[z]));
-        ccadical_add(loeser.c, 0);
+        Ablesen(*ziel);
         ++gefunden;
+        if (gefunden == 1 && hoechstens > 1) {
+            ccadical_add(c_, -zweiteGesucht);
+            for (int z = aufgabe_.variablen.naechste(-1); z >= 0; z = aufgabe_.variablen.naechste(z))
+                if (!fest.enthaelt(z)) ccadical_add(c_, -Literal(z, (*ziel)[z]));
+            ccadical_add(c_, 0);
+        }
     }
+    ccadical_add(c_, -zweiteGesucht);
+    ccadical_add(c_, 0);
+    ccadical_set_terminate(c_, nullptr, nullptr);
+    if (halt.fehler) std::rethrow_exception(halt.fehler);
     return gefunden;
 }

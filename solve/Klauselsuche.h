@@ -11,9 +11,30 @@
 
 #include "Loesungssuche.h"
 
-// Up to `hoechstens` (1 or 2) completions of the board, as LoesungenSuchen gives them:
-// every variable's digit, 0 elsewhere. Returns how many were found. `pause` runs every
-// few milliseconds of solving; when it throws, the solver stops and the exception goes
-// on to the caller.
-int KlauselnLoesen(const Aufgabe& aufgabe, int hoechstens, Gitter& erste, Gitter* zweite,
-                   const std::function<void()>& pause);
+struct CCaDiCaL;
+
+// One board put to the solver. It stays with what it has learned, so that the questions
+// below the board (the same board with some variables held on digits) are answered
+// faster one after another.
+class Klauselloeser {
+   public:
+    explicit Klauselloeser(const Aufgabe& aufgabe);
+    ~Klauselloeser();
+    Klauselloeser(const Klauselloeser&) = delete;
+    Klauselloeser& operator=(const Klauselloeser&) = delete;
+
+    // Up to `hoechstens` (1 or 2) completions of the board in which every cell of `fest`
+    // (variables of the board) holds the digit `werte` gives it, as LoesungenSuchen gives
+    // them: every variable's digit, 0 elsewhere. Returns how many were found. `pause` runs
+    // every few milliseconds of solving; when it throws, the solver stops and the
+    // exception goes on to the caller.
+    int Loesen(Zellmenge fest, const Gitter& werte, int hoechstens, Gitter& erste, Gitter* zweite,
+               const std::function<void()>& pause);
+
+   private:
+    void Ablesen(Gitter& ziel) const;
+
+    CCaDiCaL* c_;
+    Aufgabe aufgabe_;
+    int naechsteHilfsvariable_;  // for clauses that hold for one call only
+};

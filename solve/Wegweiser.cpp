@@ -5,12 +5,15 @@
 // repeat nothing among themselves nor in what the cells outside V0 hold (and, where a
 // repeat blocks units, no unit holding F has one outside V0), a completion
 // of Q together with F is a completion of Q0, and the other way round for a completion
-// of Q0 that agrees with F. So: Q0 without a completion gives "no"; Q0 with exactly one
-// completion gives "yes" just when it agrees with F; Q0 with several gives "yes" when
-// the one kept agrees with F, and otherwise needs a search.
+// of Q0 that agrees with F. So Q has a completion exactly when Q0 has one that agrees
+// with F (what the root's clause solver is asked, with F as assumptions), and: Q0
+// without a completion gives "no"; Q0 with exactly one completion gives "yes" just when
+// it agrees with F; Q0 with several gives "yes" when the one kept agrees with F, and
+// otherwise needs a search.
 #include "Wegweiser.h"
 
 #include <array>
+#include <memory>
 
 #include "Einheiten.h"
 #include "Klauselsuche.h"
@@ -45,16 +48,23 @@ bool FestgelegteVertraeglich(const Frage& neu, Zellmenge festgelegt) {
     return true;
 }
 
+// Whether `frage` has the variables among those of `alt`, and every other cell of `alt`
+// as it was there.
+bool GleichesUmfeld(const Frage& alt, const Frage& frage) {
+    if (frage.wiederholungSperrt != alt.wiederholungSperrt) return false;
+    if (!(frage.variablen & ~alt.variablen).leer()) return false;
+    for (int z = 0; z < 81; ++z)
+        if (!alt.variablen.enthaelt(z) && frage.werte[z] != alt.werte[z]) return false;
+    return true;
+}
+
 }  // namespace
 
 Wegweiser::Wegweiser(frmSudoku& form, bool pruefenHaelt) : form_(form), pruefenHaelt_(pruefenHaelt) {}
 
 bool Wegweiser::Erinnert(const Befund& befund, const Frage& frage, bool& antwort) {
     const Frage& alt = befund.frage;
-    if (!befund.gueltig || frage.wiederholungSperrt != alt.wiederholungSperrt) return false;
-    if (!(frage.variablen & ~alt.variablen).leer()) return false;
-    for (int z = 0; z < 81; ++z)
-        if (!alt.variablen.enthaelt(z) && frage.werte[z] != alt.werte[z]) return false;
+    if (!befund.gueltig || !GleichesUmfeld(alt, frage)) return false;
     const Zellmenge festgelegt = alt.variablen & ~frage.variablen;
     bool stimmt = true;
     for (int z = festgelegt.naechste(-1); z >= 0 && stimmt; z = festgelegt.naechste(z))
@@ -65,24 +75,44 @@ bool Wegweiser::Erinnert(const Befund& befund, const Frage& frage, bool& antwort
     return true;
 }
 
-Wegweiser::Befund Wegweiser::Suchen(const Frage& frage) {
+Wegweiser::Befund Wegweiser::Suchen(const Frage& frage, bool wurzel) {
     LaufPause pause(form_, pruefenHaelt_);
     Knotenzaehler zaehler([&pause] { pause(); });
     Befund befund{true, frage, 0, {}};
     Gitter zweiter{};
     const Aufgabe aufgabe = AufgabeBauen(frage.werte, frage.variablen, frage.wiederholungSperrt);
-    if (std::optional<Suchstand> anfang = Suchstand::Anfang(aufgabe)) {
-        bool offen = false;
-        try {
-            befund.loesungen =
-                LoesungenSuchen(*anfang, 2, befund.zeuge, &zweiter, zaehler, kSuchknoten, &offen);
-        } catch (const LaufUnterbrochen&) {
-            knoten_ += zaehler.Knoten();
-            throw;
-        }
+    if (wurzel) wurzelKlauseln_.reset();
+    std::optional<Suchstand> anfang = Suchstand::Anfang(aufgabe);
+    if (!anfang) return befund;
+    bool offen = false;
+    try {
+        // Once the root has needed the clause solver, its questions are likely hard too.
+        const long grenze = !wurzel && wurzelKlauseln_ ? kSuchknotenNachKlauseln : kSuchknoten;
+        befund.loesungen = LoesungenSuchen(*anfang, 2, befund.zeuge, &zweiter, zaehler, grenze, &offen);
+    } catch (const LaufUnterbrochen&) {
         knoten_ += zaehler.Knoten();
-        if (offen)
-            befund.loesungen = KlauselnLoesen(aufgabe, 2, befund.zeuge, &zweiter, [&pause] { pause(); });
+        throw;
+    }
+    knoten_ += zaehler.Knoten();
+    if (!offen) return befund;
+    // The clause solver: the root's own, which keeps what it learns for the questions
+    // below the root; a fresh one for a question elsewhere.
+    auto weiter = [&pause] { pause(); };
+    if (wurzel) {
+        wurzelKlauseln_ = std::make_unique<Klauselloeser>(aufgabe);
+        befund.loesungen =
+            wurzelKlauseln_->Loesen(Zellmenge{}, frage.werte, 2, befund.zeuge, &zweiter, weiter);
+    } else if (wurzel_.gueltig && GleichesUmfeld(wurzel_.frage, frage) &&
+               FestgelegteVertraeglich(frage, wurzel_.frage.variablen & ~frage.variablen)) {
+        if (!wurzelKlauseln_)
+            wurzelKlauseln_ = std::make_unique<Klauselloeser>(
+                AufgabeBauen(wurzel_.frage.werte, wurzel_.frage.variablen, wurzel_.frage.wiederholungSperrt));
+        const int gefunden = wurzelKlauseln_->Loesen(wurzel_.frage.variablen & ~frage.variablen, frage.werte,
+                                                     1, befund.zeuge, nullptr, weiter);
+        befund.loesungen = gefunden > 0 ? 2 : 0;  // one kept; whether there are more is open
+    } else {
+        befund.loesungen =
+            Klauselloeser(aufgabe).Loesen(Zellmenge{}, frage.werte, 2, befund.zeuge, &zweiter, weiter);
     }
     return befund;
 }
@@ -94,14 +124,13 @@ bool Wegweiser::Loesbar(const Frage& frage) {
         Frage wurzel = frage;
         wurzel.variablen = frage.variablen | frage.gesetzt;
         wurzel.gesetzt = Zellmenge{};
-        bool nochNichtGefragt = !wurzel_.gueltig;
-        for (int z = 0; z < 81 && !nochNichtGefragt; ++z)
-            nochNichtGefragt = !wurzel.variablen.enthaelt(z) && wurzel_.frage.werte[z] != wurzel.werte[z];
-        if (nochNichtGefragt || wurzel.variablen != wurzel_.frage.variablen) {
-            wurzel_ = Suchen(wurzel);
+        if (!wurzel_.gueltig || !GleichesUmfeld(wurzel_.frage, wurzel) ||
+            wurzel.variablen != wurzel_.frage.variablen) {
+            wurzel_.gueltig = false;
+            wurzel_ = Suchen(wurzel, true);
             if (Erinnert(wurzel_, frage, antwort)) return antwort;
         }
-        letzte_ = Suchen(frage);
+        letzte_ = Suchen(frage, false);
     } catch (const LaufUnterbrochen&) {
         return true;
     }

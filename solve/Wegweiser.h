@@ -18,7 +18,9 @@
 // of their completions: the last one, and the root of the run, which frees the
 // `gesetzt` cells as well. A root without completion answers "no" to every question
 // below it, and a root with one completion answers each by comparison; a run on a board
-// that is unsolvable or has a single solution then searches once.
+// that is unsolvable or has a single solution then searches once. A question below the
+// root goes to the root's own clause solver, with the `gesetzt` digits as assumptions,
+// so that what the solver learned for one question serves the next.
 //
 // An answer is "yes" whenever the question was cut short: the search processes pending
 // events every few milliseconds, and stops when "Abbrechen" was pressed, the trial
@@ -32,6 +34,9 @@
 // engine has stepped back to 1, 2, 4, whose questions are all answered "yes".
 #pragma once
 
+#include <memory>
+
+#include "Klauselsuche.h"
 #include "Loesungssuche.h"
 
 class frmSudoku;
@@ -47,6 +52,8 @@ class Wegweiser {
    public:
     // Nodes of the free search before a question goes to the clause solver.
     static constexpr long kSuchknoten = 1000;
+    // The same for a question below a root that has needed the clause solver.
+    static constexpr long kSuchknotenNachKlauseln = 64;
 
     // With `pruefenHaelt`, a checked chkPruefen cuts a question short (the trial solver).
     Wegweiser(frmSudoku& form, bool pruefenHaelt);
@@ -63,10 +70,12 @@ class Wegweiser {
     };
     // The answer a searched question implies for `frage`, when it implies one.
     static bool Erinnert(const Befund& befund, const Frage& frage, bool& antwort);
-    Befund Suchen(const Frage& frage);  // throws LaufUnterbrochen
+    // Searches a question, the root of the run when `wurzel`; throws LaufUnterbrochen.
+    Befund Suchen(const Frage& frage, bool wurzel);
 
     frmSudoku& form_;
     bool pruefenHaelt_;
     long knoten_ = 0;
     Befund letzte_, wurzel_;
+    std::unique_ptr<Klauselloeser> wurzelKlauseln_;  // the root put to the clause solver, once it needed it
 };

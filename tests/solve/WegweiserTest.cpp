@@ -148,7 +148,8 @@ TEST(Wegweiser, KlauselnWieDieFreieSuche) {
             Knotenzaehler zaehler;
             frei = LoesungenSuchen(*anfang, 2, erste, &zweite, zaehler);
         }
-        const int klauseln = KlauselnLoesen(aufgabe, 2, klausel1, &klausel2, stille);
+        const int klauseln =
+            Klauselloeser(aufgabe).Loesen(Zellmenge{}, frage.werte, 2, klausel1, &klausel2, stille);
         EXPECT_EQ(klauseln, frei);
         if (klauseln >= 1) {
             EXPECT_TRUE(Vervollstaendigt(frage, klausel1));
@@ -161,7 +162,49 @@ TEST(Wegweiser, KlauselnWieDieFreieSuche) {
 
     const Frage loch = LochFrage();
     Gitter zeuge{};
-    EXPECT_EQ(KlauselnLoesen(AufgabeBauen(loch.werte, loch.variablen, false), 1, zeuge, nullptr, stille), 0);
+    EXPECT_EQ(Klauselloeser(AufgabeBauen(loch.werte, loch.variablen, false))
+                  .Loesen(Zellmenge{}, loch.werte, 1, zeuge, nullptr, stille),
+              0);
+}
+
+// One clause solver asked many times, with variables held on digits: as many
+// completions as the free search finds on the board narrowed the same way.
+TEST(Wegweiser, KlauselnMitAnnahmenWieDieFreieSuche) {
+    std::mt19937 zufall(7);
+    auto stille = [] {};
+    for (int brett = 0; brett < 200; ++brett) {
+        const Frage frage = ZufallsFrage(zufall);
+        const Aufgabe aufgabe = AufgabeBauen(frage.werte, frage.variablen, frage.wiederholungSperrt);
+        Klauselloeser klauseln(aufgabe);
+        Gitter vollstaendig{};  // a completion, when there is one: odd calls hold cells on its digits
+        const bool loesbar = klauseln.Loesen(Zellmenge{}, frage.werte, 1, vollstaendig, nullptr, stille) == 1;
+        for (int anfrage = 0; anfrage < 6; ++anfrage) {
+            SCOPED_TRACE("board " + std::to_string(brett) + ", call " + std::to_string(anfrage));
+            Zellmenge fest;
+            Gitter werte = frage.werte;
+            for (int z = frage.variablen.naechste(-1); z >= 0; z = frage.variablen.naechste(z))
+                if (zufall() % 4 == 0) {
+                    fest.setzen(z, true);
+                    werte[z] =
+                        loesbar && anfrage % 2 ? vollstaendig[z] : static_cast<int8_t>(1 + zufall() % 9);
+                }
+            int frei = 0;
+            Gitter erste{}, zweite{};
+            std::optional<Suchstand> stand = Suchstand::Anfang(aufgabe);
+            for (int z = fest.naechste(-1); z >= 0 && stand; z = fest.naechste(z)) {
+                const bool offen = stand->maske[z] != 0;
+                if (offen ? !(stand->maske[z] & (1u << (werte[z] - 1))) || !Festlegen(*stand, z, werte[z])
+                          : stand->ziffer[z] != werte[z])
+                    stand.reset();
+            }
+            if (stand) {
+                Knotenzaehler zaehler;
+                frei = LoesungenSuchen(*stand, 2, erste, &zweite, zaehler);
+            }
+            Gitter klausel1{}, klausel2{};
+            EXPECT_EQ(klauseln.Loesen(fest, werte, 2, klausel1, &klausel2, stille), frei);
+        }
+    }
 }
 
 // A question cut short is answered "yes", which lets the engine take its step: on
