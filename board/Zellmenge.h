@@ -2,6 +2,7 @@
 // A set of cell indices 0..80 as two 64-bit words, for quick "which cells are filled" questions.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 
@@ -14,6 +15,12 @@ struct Zellmenge {
         uint64_t& wort = i < 64 ? lo : hi;
         uint64_t bit = uint64_t{1} << (i < 64 ? i : i - 64);
         wort = drin ? (wort | bit) : (wort & ~bit);
+    }
+    // The cells 0..i (none for i < 0).
+    static Zellmenge Bis(int i) {
+        if (i < 0) return {};
+        if (i < 63) return {(uint64_t{1} << (i + 1)) - 1, 0};
+        return {~uint64_t{0}, (uint64_t{1} << (std::min(i, 80) - 63)) - 1};
     }
     bool leer() const { return lo == 0 && hi == 0; }
     int anzahl() const { return std::popcount(lo) + std::popcount(hi); }

@@ -15,6 +15,11 @@ struct Zellwert {
     bool gefunden = false;   // a number stands at the start (a "0" too); false for "abc" or ""
 };
 
+// What a cell contributes to the unit tables: its value when it is a digit, else 0.
+inline int16_t Tabellenwert(const Zellwert& w) {
+    return (!w.ueberlauf && w.wert >= 0 && w.wert <= 9) ? w.wert : 0;
+}
+
 Zellwert ZellwertLesen(std::string_view text);
 
 // The text of a digit 0..9 as a cell shows it: the empty text for 0.

@@ -15,9 +15,6 @@
 #include "Farben.h"
 
 namespace {
-// What a cell contributes to the unit tables: its value when it is a digit, else 0.
-int16_t Tabellenwert(const Zellwert& w) { return (!w.ueberlauf && w.wert >= 0 && w.wert <= 9) ? w.wert : 0; }
-
 // Where each cell stands in the three tables, worked out once: a write is on the solvers' hot path.
 struct Tabellenplatz {
     uint8_t reihe, spalte, feld;
@@ -46,8 +43,6 @@ void frmSudoku::Form_Load() {
     lstStufeSetzen(0);
     cmdAbbruchZeigen(false);
 }
-
-int16_t frmSudoku::EinTabellenwert(int i) const { return Tabellenwert(ein_[i].wert); }
 
 void frmSudoku::EinTextSetzen(int i, std::string_view text) {
     Zelle& zelle = ein_[i];

@@ -75,7 +75,7 @@ class frmSudoku {
     const Zellmenge& EinBelegt() const { return einBelegt_; }
     const Zellmenge& AusBelegt() const { return ausBelegt_; }
     // What left cell i contributes to the unit tables: its value when that is a digit, else 0.
-    int16_t EinTabellenwert(int i) const;
+    int16_t EinTabellenwert(int i) const { return Tabellenwert(ein_[i].wert); }
     // Left cells whose text does not fit 16 bits (such a read fails for a solver).
     int EinUeberlaeufe() const { return einUeberlaeufe_; }
 

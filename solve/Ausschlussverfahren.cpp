@@ -54,17 +54,12 @@ bool AbZelleLeeren(frmSudoku& form, int J) {
 // take digits absent from their units, as their candidate lists will offer them.
 bool NichtsDarunter(const frmSudoku& form, const Zaehler& Versuch, int I, Wegweiser& wegweiser) {
     if (Rueckweg(form, Versuch, I + 1) < 0) return false;
+    const Zellmenge frei = ~form.AusBelegt();
     Frage frage;
-    for (int z = 0; z < 81; ++z) {
-        frage.werte[z] = static_cast<int8_t>(form.EinTabellenwert(z));
-        if (Gegeben(form, z)) continue;
-        if (z <= I) {
-            frage.gesetzt.setzen(z, true);
-            continue;
-        }
-        if (!form.EinText(z).empty()) return false;
-        frage.variablen.setzen(z, true);
-    }
+    frage.gesetzt = frei & Zellmenge::Bis(I);
+    frage.variablen = frei & ~Zellmenge::Bis(I);
+    if (!(frage.variablen & form.EinBelegt()).leer()) return false;
+    for (int z = 0; z < 81; ++z) frage.werte[z] = static_cast<int8_t>(form.EinTabellenwert(z));
     return !wegweiser.Loesbar(frage);
 }
 

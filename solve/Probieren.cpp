@@ -65,15 +65,17 @@ bool Grenze(const frmSudoku& form, int i) {
 // them empty again. It fills them all exactly when they can take digits that repeat
 // nothing in their units as they stand, cells from the boundary on included.
 bool NichtsDarunter(const frmSudoku& form, int I, Wegweiser& wegweiser) {
-    int grenze = I + 1;
-    while (grenze <= 80 && !Grenze(form, grenze)) ++grenze;
     Frage frage;
     frage.wiederholungSperrt = true;
+    bool vorDerGrenze = true;
     for (int z = 0; z < 81; ++z) {
         frage.werte[z] = static_cast<int8_t>(form.EinTabellenwert(z));
+        if (z > I && vorDerGrenze && Grenze(form, z)) vorDerGrenze = false;
         if (GegebenLesen(form, z) != 0) continue;
-        if (z <= I) frage.gesetzt.setzen(z, true);
-        if (z > I && z < grenze) frage.variablen.setzen(z, true);
+        if (z <= I)
+            frage.gesetzt.setzen(z, true);
+        else if (vorDerGrenze)
+            frage.variablen.setzen(z, true);
     }
     return !wegweiser.Loesbar(frage);
 }

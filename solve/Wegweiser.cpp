@@ -26,6 +26,7 @@ namespace {
 // Where a repeat blocks units, F must also lie in no unit whose cells held before repeat
 // a digit: such a unit blocks the old question through F's cells, but not the new one.
 bool FestgelegteVertraeglich(const Frage& neu, Zellmenge festgelegt) {
+    if (festgelegt.leer()) return true;
     std::array<uint16_t, kEinheiten> vorher{}, neuGehalten{};
     std::array<bool, kEinheiten> wiederholt{};
     for (int z = 0; z < 81; ++z) {
@@ -53,9 +54,17 @@ bool FestgelegteVertraeglich(const Frage& neu, Zellmenge festgelegt) {
 bool GleichesUmfeld(const Frage& alt, const Frage& frage) {
     if (frage.wiederholungSperrt != alt.wiederholungSperrt) return false;
     if (!(frage.variablen & ~alt.variablen).leer()) return false;
-    for (int z = 0; z < 81; ++z)
-        if (!alt.variablen.enthaelt(z) && frage.werte[z] != alt.werte[z]) return false;
-    return true;
+    bool anders = false;
+    for (int z = 0; z < 81; ++z) anders |= !alt.variablen.enthaelt(z) & (frage.werte[z] != alt.werte[z]);
+    return !anders;
+}
+
+// The cells of `zellen` whose digit in `werte` differs from the one in `zeuge`.
+Zellmenge Abweichend(Zellmenge zellen, const Gitter& werte, const Gitter& zeuge) {
+    Zellmenge anders;
+    for (int z = 0; z < 64; ++z) anders.lo |= uint64_t{werte[z] != zeuge[z]} << z;
+    for (int z = 64; z < 81; ++z) anders.hi |= uint64_t{werte[z] != zeuge[z]} << (z - 64);
+    return anders & zellen;
 }
 
 }  // namespace
@@ -66,12 +75,12 @@ bool Wegweiser::Erinnert(const Befund& befund, const Frage& frage, bool& antwort
     const Frage& alt = befund.frage;
     if (!befund.gueltig || !GleichesUmfeld(alt, frage)) return false;
     const Zellmenge festgelegt = alt.variablen & ~frage.variablen;
-    bool stimmt = true;
-    for (int z = festgelegt.naechste(-1); z >= 0 && stimmt; z = festgelegt.naechste(z))
-        stimmt = frage.werte[z] == befund.zeuge[z];
-    if (befund.loesungen == 2 && !stimmt) return false;
-    if (!FestgelegteVertraeglich(frage, festgelegt)) return false;
-    antwort = befund.loesungen > 0 && stimmt;
+    const Zellmenge abweichend = Abweichend(festgelegt, frage.werte, befund.zeuge);
+    if (befund.loesungen == 2 && !abweichend.leer()) return false;
+    // With a completion kept, the cells of F that agree with it fit by themselves, so only
+    // the others need a look.
+    if (!FestgelegteVertraeglich(frage, befund.loesungen == 0 ? festgelegt : abweichend)) return false;
+    antwort = befund.loesungen > 0 && abweichend.leer();
     return true;
 }
 
