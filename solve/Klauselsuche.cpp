@@ -46,6 +46,9 @@ struct Halt {
 
 Klauselloeser::Klauselloeser(const Aufgabe& aufgabe)
     : c_(ccadical_init()), aufgabe_(aufgabe), naechsteHilfsvariable_(Literal(80, 9) + 1) {
+    // Most questions that reach the solver have no completion; without the phases tuned
+    // for finding one, the slowest boards of the hunt took half the time.
+    ccadical_set_option(c_, "stabilize", 0);
     auto klausel = [this](std::initializer_list<int> literale) {
         for (int l : literale) ccadical_add(c_, l);
         ccadical_add(c_, 0);
