@@ -6,7 +6,9 @@
 // nodes of the slowest run are asserted below a bound (and printed).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -25,6 +27,14 @@ namespace {
 
 // Far above what the slowest board found by the benchmark's hunt needs.
 constexpr long kKnotenGrenze = 20'000;
+
+// Event processings the step engine may take on a board before it is stopped and the
+// guided run is checked against what any solution end must satisfy instead.
+// SUDOKU_VERGLEICH_KNOTEN lowers it (the sanitizer build).
+long Schrittgrenze() {
+    const char* wert = std::getenv("SUDOKU_VERGLEICH_KNOTEN");
+    return std::min(200'000L, wert ? std::atol(wert) : 200'000L);
+}
 
 struct Lauf {
     std::string label, links;
@@ -147,7 +157,7 @@ TEST(Belastung, LoecherUndWiederholteVorgaben) {
                     }
                     if (art >= 2) form.EinTextSetzen(gegebene[(i * 7) % gegebene.size()], "");  // and a hole
                 };
-                langsamste = std::max(langsamste, Pruefen(ausschluss, aufbau, 200'000, verglichen));
+                langsamste = std::max(langsamste, Pruefen(ausschluss, aufbau, Schrittgrenze(), verglichen));
                 ++laeufe;
             }
     std::printf(
@@ -185,7 +195,8 @@ TEST(Belastung, HarteMitGetipptenZiffern) {
                         cmdAusEin_Click(form);
                         for (auto [i, d] : tippen) form.EinTextSetzen(i, std::string(1, d));
                     };
-                    langsamste = std::max(langsamste, Pruefen(ausschluss, aufbau, 200'000, verglichen));
+                    langsamste =
+                        std::max(langsamste, Pruefen(ausschluss, aufbau, Schrittgrenze(), verglichen));
                     // Every typed digit is gone once the search steps back, so "Ausschluß" finds the
                     // puzzle's one completion, unless its first line never had a choice to go back to.
                     if (ausschluss) {

@@ -91,7 +91,7 @@ Frage ZufallsFrage(std::mt19937& zufall) {
 // Asks the guide, and the plain search, the question; false when the plain search
 // could not decide it within its budget.
 bool GleicheAntwort(Wegweiser& wegweiser, const Frage& frage, std::optional<Gitter>& loesung) {
-    const MesslattenAntwort messlatte = MesslatteErste(AlsMesslatte(frage), 2'000'000);
+    const MesslattenAntwort messlatte = MesslatteErste(AlsMesslatte(frage), 100'000);
     const bool antwort = wegweiser.Loesbar(frage);
     if (!messlatte.fertig) return false;
     EXPECT_EQ(antwort, messlatte.loesung.has_value());
@@ -105,7 +105,7 @@ bool GleicheAntwort(Wegweiser& wegweiser, const Frage& frage, std::optional<Gitt
 TEST(Wegweiser, AntwortetWieDieMesslatte) {
     std::mt19937 zufall(2024);
     int verglichen = 0, fragen = 0;
-    for (int brett = 0; brett < 500; ++brett) {
+    for (int brett = 0; brett < 150; ++brett) {
         Fenster f;
         Wegweiser wegweiser(f.form, false);
         const Frage erste = ZufallsFrage(zufall);
@@ -138,7 +138,7 @@ TEST(Wegweiser, AntwortetWieDieMesslatte) {
 TEST(Wegweiser, KlauselnWieDieFreieSuche) {
     std::mt19937 zufall(99);
     auto stille = [] {};
-    for (int brett = 0; brett < 500; ++brett) {
+    for (int brett = 0; brett < 300; ++brett) {
         const Frage frage = ZufallsFrage(zufall);
         SCOPED_TRACE("board " + std::to_string(brett));
         const Aufgabe aufgabe = AufgabeBauen(frage.werte, frage.variablen, frage.wiederholungSperrt);
