@@ -28,7 +28,7 @@ using namespace std::string_literals;
 
 namespace {
 
-std::string Inhalt(const fs::path& p) {
+std::string DateiLesen(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
@@ -115,7 +115,7 @@ TEST_F(Puzzledatei, SpeichernSchreibtGerundeteWerte) {
         Speichern(ordner / "p.sud");
         std::string erwartet = std::string(fall.zeile) + "\r\n";
         for (int k = 1; k < 81; ++k) erwartet += k == 8 ? " 4 \r\n" : " 0 \r\n";
-        EXPECT_EQ(Inhalt(ordner / "p.sud"), erwartet) << fall.text;
+        EXPECT_EQ(DateiLesen(ordner / "p.sud"), erwartet) << fall.text;
         EXPECT_TRUE(Abbild(f.form) == vorher) << fall.text;
     }
     EXPECT_TRUE(f.plattform.meldungen.empty());
@@ -285,7 +285,7 @@ TEST_F(Puzzledatei, NichtLadbaresWirdGemeldetUndAendertNichts) {
         EXPECT_TRUE(Abbild(f.form) == vorher) << fall.name;
     }
     EXPECT_TRUE(f.plattform.hinweise.empty());  // no file was loaded
-    EXPECT_EQ(Inhalt(ordner / "kurz.sud"), " 1 \r\n 2 \r\n 3 \r\n");
+    EXPECT_EQ(DateiLesen(ordner / "kurz.sud"), " 1 \r\n 2 \r\n 3 \r\n");
 }
 
 // A file in UTF-16 (as some editors save) loads like its UTF-8 twin.
