@@ -110,10 +110,13 @@ TEST(Belastung, FallenInSpaetenEinheiten) {
                 RechtsSchreiben(form, brett);
                 cmdAusEin_Click(form);
             };
-            langsamste = std::max(langsamste, Pruefen(ausschluss, aufbau, 20'000, verglichen));
+            langsamste = std::max(langsamste, Pruefen(ausschluss, aufbau, 5'000, verglichen));
             EXPECT_NE(Loesen(ausschluss, aufbau).label.rfind("Lösung nach", 0), 0u);
         }
-    std::printf("%zu trap boards: the slowest run's search took %ld nodes\n", bretter.size(), langsamste);
+    std::printf(
+        "%zu trap boards, %d runs compared with the step engine: the slowest run's search took %ld nodes\n",
+        bretter.size(), verglichen, langsamste);
+    EXPECT_GT(verglichen, 60);  // the traps the step engine meets early
     EXPECT_LT(langsamste, kKnotenGrenze);
 }
 
