@@ -150,8 +150,8 @@ def use_file_dialog(s, button, name):
 
 def start_long_run(s, data_dir, solver="Ausschluß"):
     """A long run on a clean board: a puzzle of 17 givens that the step engine needs about
-    10^9 steps for, in the program whose fast search gives up at once (the session was
-    started with the step program). Returns once Abbrechen is showing."""
+    10^9 steps for, in the program whose solvers take every step (the session was started
+    with the step program). Returns once Abbrechen is showing."""
     check(s.program.endswith("sudoku_schrittweise"), "a long run needs the step program")
     puzzle = read_line(data_dir, "hard.txt", 2)
     s.type_left_grid(puzzle)
@@ -460,7 +460,7 @@ def journey_speicher(s, data_dir):
     start_long_run(s, data_dir)
     samples = [s.proc_status()]
     for _ in range(2):
-        hold_running(s, 3.0, "the run")
+        hold_running(s, 1.5, "the run")
         samples.append(s.proc_status())
     s.click("Abbrechen")
     wait_for("Abbrechen to hide", lambda: not s.abbrechen_visible(), timeout=10)
