@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <cstdio>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -22,6 +21,7 @@
 #include "Belastungsbretter.h"
 #include "Ereignistabelle.h"
 #include "Getippt.h"
+#include "Jagdbrett.h"
 #include "Puzzlesammlung.h"
 #include "QtPlattform.h"
 #include "SudokuFenster.h"
@@ -97,17 +97,12 @@ int main(int argc, char** argv) {
     messung.Art("stress boards", belastung);
 
     if (argc > 1) {
-        std::ifstream datei(argv[1]);
-        std::string zeile, rechts;
         std::vector<GetipptesBrett> gejagt;
-        while (std::getline(datei, zeile)) {
-            if (zeile.rfind("right ", 0) == 0) rechts = zeile.substr(6, 81);
-            if (zeile.rfind("left  ", 0) == 0 && rechts.size() == 81 && zeile.size() >= 87) {
-                GetipptesBrett brett{rechts, {}};
-                for (int i = 0; i < 81; ++i)
-                    if (zeile[6 + i] != rechts[i]) brett.getippt.emplace_back(i, zeile[6 + i]);
-                gejagt.push_back(brett);
-            }
+        for (const Jagdbrett& j : JagdbretterLesen(argv[1])) {
+            GetipptesBrett brett{j.rechts, {}};
+            for (int i = 0; i < 81; ++i)
+                if (j.links[i] != j.rechts[i]) brett.getippt.emplace_back(i, j.links[i]);
+            gejagt.push_back(brett);
         }
         messung.Art("hunted slow boards", gejagt);
     }

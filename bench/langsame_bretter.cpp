@@ -12,7 +12,6 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -21,14 +20,10 @@
 #include "Belastungsbretter.h"
 #include "Brett.h"
 #include "CpuZeit.h"
+#include "Jagdbrett.h"
 #include "Probieren.h"
 
 namespace {
-
-struct Jagdbrett {
-    std::string rechts = std::string(81, '.');  // the right grid: '.' or a digit
-    std::string links = std::string(81, '.');   // the left grid
-};
 
 struct Messung {
     double us[2] = {0, 0};  // "Probieren", "Ausschluß"
@@ -117,20 +112,12 @@ void Drucken(const Jagdbrett& brett, const Messung& messung) {
 
 // The boards of a file of "right …" and "left  …" lines, measured again.
 int DateiMessen(const char* pfad) {
-    std::ifstream datei(pfad);
-    if (!datei) {
-        std::fprintf(stderr, "cannot read %s\n", pfad);
+    const std::vector<Jagdbrett> bretter = JagdbretterLesen(pfad);
+    if (bretter.empty()) {
+        std::fprintf(stderr, "no boards in %s\n", pfad);
         return 1;
     }
-    std::string zeile;
-    Jagdbrett brett;
-    while (std::getline(datei, zeile)) {
-        if (zeile.rfind("right ", 0) == 0 && zeile.size() >= 87) brett.rechts = zeile.substr(6, 81);
-        if (zeile.rfind("left  ", 0) == 0 && zeile.size() >= 87) {
-            brett.links = zeile.substr(6, 81);
-            Drucken(brett, Messen(brett));
-        }
-    }
+    for (const Jagdbrett& brett : bretter) Drucken(brett, Messen(brett));
     return 0;
 }
 

@@ -101,10 +101,9 @@ const std::vector<BesonderesBrett>& BesondereBretter() {
         {"empty board", [](frmSudoku&) {}},
         {"hole: a given deleted on the left",
          [](frmSudoku& form) {
-             LinksSchreiben(
-                 form, ".5......8.9..7.....6.39........41....8........3........33714..2....8.............");
+             LinksSchreiben(form, kLochBrett);
              cmdEinAus_Click(form);
-             form.EinTextSetzen(55, "");
+             form.EinTextSetzen(kLochZelle, "");
          }},
         {"trap with two typed digits",
          [](frmSudoku& form) {

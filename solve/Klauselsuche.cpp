@@ -10,7 +10,6 @@
 
 #include <chrono>
 #include <exception>
-#include <memory>
 #include <vector>
 
 #include "Einheiten.h"

@@ -123,14 +123,11 @@ TEST(Belastung, FallenInSpaetenEinheiten) {
 // A given deleted on the left, or a given changed on both sides into a repeat of
 // another: units that cannot hold every digit, where reasoning is weakest.
 TEST(Belastung, LoecherUndWiederholteVorgaben) {
-    // Typed into the left grid, "-->", then the left 3 in row 7, column 2 deleted.
-    const std::string loch =
-        ".5......8.9..7.....6.39........41....8........3........33714..2....8.............";
     for (bool ausschluss : {true, false}) {
         const Lauf lauf = Loesen(ausschluss, [&](frmSudoku& form) {
-            LinksSchreiben(form, loch);
+            LinksSchreiben(form, kLochBrett);
             cmdEinAus_Click(form);
-            form.EinTextSetzen(55, "");
+            form.EinTextSetzen(kLochZelle, "");
         });
         EXPECT_EQ(lauf.label, ausschluss ? "Fehlerhafte Daten" : "Abbruch bei erster Prüfung -2");
         EXPECT_LT(lauf.knoten, kKnotenGrenze);

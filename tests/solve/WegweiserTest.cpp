@@ -18,11 +18,6 @@
 
 namespace {
 
-// The board of the first report of a deleted given: no completion, and hard to refute.
-constexpr const char* kLochBrett =
-    ".5......8.9..7.....6.39........41....8........3........33714..2....8.............";
-constexpr int kLochZelle = 55;
-
 // The question "Ausschluß" starts with on it: every free cell a variable, and the
 // deleted given a hole.
 Frage LochFrage() {

@@ -23,6 +23,13 @@ inline const char* const kFalleInDerLetztenReihe =
 inline const char* const kMildeFalle =
     "......................................................345....................6789";
 
+// A board with a given deleted on the left: typed into the left grid, "-->", then the
+// left text of cell kLochZelle (row 7, column 2) deleted. No completion, and hard to
+// refute: units with a hole have slack.
+inline const char* const kLochBrett =
+    ".5......8.9..7.....6.39........41....8........3........33714..2....8.............";
+inline constexpr int kLochZelle = 55;
+
 // Applies one random symmetry of the board to a line of 81 characters.
 inline std::string Verwandeln(const std::string& brett, std::mt19937& zufall) {
     auto vertauschung = [&](int n) {
