@@ -18,14 +18,14 @@ echo "all sources formatted"
 # GoogleTest and standard headers are parsed once per batch instead of once per file.
 echo "== Unit tests with sanitizers =="
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSUDOKU_SANITIZE=ON -DCMAKE_UNITY_BUILD=ON \
-    -DSUDOKU_GUI=OFF -DSUDOKU_BENCH=OFF >/dev/null
+    -DSUDOKU_GUI=OFF -DSUDOKU_BENCH=OFF -DSUDOKU_TESTPROGRAMME_GANZ=ON >/dev/null
 cmake --build build-sanitize
 (cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 SUDOKU_VERGLEICH_KNOTEN=20000 \
     ctest --output-on-failure -j2)
 
 echo "== The program, its widgets, journeys and package =="
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON -DSUDOKU_KERNTESTS=OFF \
-    -DSUDOKU_BENCH=OFF >/dev/null
+    -DSUDOKU_BENCH=OFF -DSUDOKU_TESTPROGRAMME_GANZ=ON >/dev/null
 cmake --build build
 cd build
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
