@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Unit test: marks for the values 0..9; the mark of 0 is cleared after every
-// slot, so empty cells never count as a repeat. A repeat wins over a gap.
+// Unit test: the digits in a unit's slots as bit marks. Empty cells and values
+// outside 1..9 never count as a repeat. A repeat wins over a gap.
 #include "Einheitentest.h"
 
 #include "Farben.h"
@@ -15,18 +15,19 @@ const Einheitentabelle* Tabelle(const frmSudoku& form, std::string_view Feldtyp)
     return nullptr;
 }
 
-// Marks the values of the unit's slots (bit v: value v) until a digit repeats; false
-// then. Slot `ohneSlot` is left out; values outside 0..9 count as empty.
+// Marks the digits of the unit's slots (bit v: digit v); false when a digit repeats.
+// Slot `ohneSlot` is left out; values outside 1..9 count as empty. Without a branch
+// per slot: the lights run this for every write of a solver.
 bool Markieren(const Einheitentabelle& tabelle, int16_t Position, int ohneSlot, unsigned& gesehen) {
     gesehen = 0;
+    unsigned doppelt = 0;
     for (int k = 1; k <= 9; ++k) {
-        if (k == ohneSlot) continue;
-        int v = tabelle[TabIndex(Position, k)];
-        if (v < 0 || v > 9) v = 0;
-        if (gesehen & (1u << v)) return false;
-        gesehen = (gesehen | (1u << v)) & ~1u;
+        const int v = tabelle[TabIndex(Position, k)];
+        const unsigned bit = (k != ohneSlot && v >= 1 && v <= 9) ? 1u << v : 0;
+        doppelt |= gesehen & bit;
+        gesehen |= bit;
     }
-    return true;
+    return doppelt == 0;
 }
 
 }  // namespace

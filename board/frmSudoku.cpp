@@ -50,6 +50,7 @@ void frmSudoku::EinTextSetzen(int i, std::string_view text) {
     einUeberlaeufe_ -= zelle.wert.ueberlauf;
     zelle.text.assign(text);
     zelle.wert = ZellwertLesen(text);
+    einTabellenwerte_[i] = static_cast<int8_t>(Tabellenwert(zelle.wert));
     einUeberlaeufe_ += zelle.wert.ueberlauf;
     einBelegt_.setzen(i, !text.empty());
     ++stand_;
@@ -63,6 +64,8 @@ void frmSudoku::AusTextSetzen(int i, std::string_view text) {
     zelle.text.assign(text);
     zelle.wert = ZellwertLesen(text);
     ausBelegt_.setzen(i, !text.empty());
+    ausMitWert_.setzen(i, zelle.wert.wert != 0);
+    ausUeberlaufend_.setzen(i, zelle.wert.ueberlauf);
     ++stand_;
     ++textStand_;
 }

@@ -74,8 +74,13 @@ class frmSudoku {
     // Cells whose text is not the empty text.
     const Zellmenge& EinBelegt() const { return einBelegt_; }
     const Zellmenge& AusBelegt() const { return ausBelegt_; }
+    // Right cells whose value is not 0, and right cells whose text does not fit 16 bits.
+    const Zellmenge& AusMitWert() const { return ausMitWert_; }
+    const Zellmenge& AusUeberlaufend() const { return ausUeberlaufend_; }
     // What left cell i contributes to the unit tables: its value when that is a digit, else 0.
-    int16_t EinTabellenwert(int i) const { return Tabellenwert(ein_[i].wert); }
+    int16_t EinTabellenwert(int i) const { return einTabellenwerte_[i]; }
+    // The same for all left cells at once, kept up to date by every write.
+    const std::array<int8_t, 81>& EinTabellenwerte() const { return einTabellenwerte_; }
     // Left cells whose text does not fit 16 bits (such a read fails for a solver).
     int EinUeberlaeufe() const { return einUeberlaeufe_; }
 
@@ -146,7 +151,8 @@ class frmSudoku {
     Plattform& plattform_;
     std::array<Zelle, 81> ein_{};
     std::array<Zelle, 81> aus_{};
-    Zellmenge einBelegt_, ausBelegt_;
+    Zellmenge einBelegt_, ausBelegt_, ausMitWert_, ausUeberlaufend_;
+    std::array<int8_t, 81> einTabellenwerte_{};
     int einUeberlaeufe_ = 0;
     std::array<uint32_t, 81> einFarbe_{};
     std::array<uint32_t, 9> ampleReihe_{}, ampleZeile_{}, ampleBlock_{};

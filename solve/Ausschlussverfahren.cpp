@@ -59,7 +59,7 @@ bool NichtsDarunter(const frmSudoku& form, const Zaehler& Versuch, int I, Wegwei
     frage.gesetzt = frei & Zellmenge::Bis(I);
     frage.variablen = frei & ~Zellmenge::Bis(I);
     if (!(frage.variablen & form.EinBelegt()).leer()) return false;
-    for (int z = 0; z < 81; ++z) frage.werte[z] = static_cast<int8_t>(form.EinTabellenwert(z));
+    frage.werte = form.EinTabellenwerte();
     return !wegweiser.Loesbar(frage);
 }
 

@@ -51,13 +51,6 @@ void ZiffernProbieren(frmSudoku& form, int16_t I, int16_t v) {
     }
 }
 
-// A cell the search cannot pass unchanged: a free cell holding a text (its trials
-// start above that text, which counts in its units until then), or one it fails on.
-bool Grenze(const frmSudoku& form, int i) {
-    const int gegeben = GegebenLesen(form, i);
-    return gegeben < 0 || (gegeben == 0 && !form.EinText(i).empty());
-}
-
 // Whether the subtree below the digit just placed in cell I holds no end of the run,
 // so the search may go on with the digits above it at once, as it would after walking
 // it all. Up to the next cell it cannot pass unchanged, every free cell is empty; if
@@ -65,18 +58,17 @@ bool Grenze(const frmSudoku& form, int i) {
 // them empty again. It fills them all exactly when they can take digits that repeat
 // nothing in their units as they stand, cells from the boundary on included.
 bool NichtsDarunter(const frmSudoku& form, int I, Wegweiser& wegweiser) {
+    // Free cells as GegebenLesen judges them (0). A cell the search cannot pass unchanged:
+    // a free cell holding a text (its trials start above that text, which counts in its
+    // units until then), or one it fails on (-1).
+    const Zellmenge frei = ~(form.AusMitWert() | form.AusUeberlaufend());
+    const Zellmenge grenzen = form.AusUeberlaufend() | (frei & form.EinBelegt());
+    const int grenze = (grenzen & ~Zellmenge::Bis(I)).naechste(I);
     Frage frage;
     frage.wiederholungSperrt = true;
-    bool vorDerGrenze = true;
-    for (int z = 0; z < 81; ++z) {
-        frage.werte[z] = static_cast<int8_t>(form.EinTabellenwert(z));
-        if (z > I && vorDerGrenze && Grenze(form, z)) vorDerGrenze = false;
-        if (GegebenLesen(form, z) != 0) continue;
-        if (z <= I)
-            frage.gesetzt.setzen(z, true);
-        else if (vorDerGrenze)
-            frage.variablen.setzen(z, true);
-    }
+    frage.werte = form.EinTabellenwerte();
+    frage.gesetzt = frei & Zellmenge::Bis(I);
+    frage.variablen = frei & ~Zellmenge::Bis(I) & (grenze < 0 ? ~Zellmenge{} : Zellmenge::Bis(grenze - 1));
     return !wegweiser.Loesbar(frage);
 }
 

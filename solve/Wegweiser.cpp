@@ -13,6 +13,7 @@
 #include "Wegweiser.h"
 
 #include <array>
+#include <cstring>
 #include <memory>
 
 #include "Einheiten.h"
@@ -22,27 +23,58 @@
 
 namespace {
 
-// Do the newly held cells F repeat nothing among themselves nor in the cells held before?
-// Where a repeat blocks units, F must also lie in no unit whose cells held before repeat
-// a digit: such a unit blocks the old question through F's cells, but not the new one.
-bool FestgelegteVertraeglich(const Frage& neu, Zellmenge festgelegt) {
-    if (festgelegt.leer()) return true;
-    std::array<uint16_t, kEinheiten> vorher{}, neuGehalten{};
-    std::array<bool, kEinheiten> wiederholt{};
+// Bit k set where byte k of x is not zero.
+uint64_t NichtNullBytes(uint64_t x) {
+    constexpr uint64_t hoch = 0x8080808080808080u;
+    const uint64_t t = (((x & ~hoch) + ~hoch) | x) & hoch;  // each byte's top bit: not zero
+    return (t >> 7) * 0x0102040810204080u >> 56;            // gathers the eight top bits
+}
+
+// The cells where two grids hold different digits, compared eight cells at a time:
+// the guide makes this comparison at every step of a run.
+Zellmenge Unterschiede(const Gitter& a, const Gitter& b) {
+    Zellmenge anders;
+    for (int k = 0; k < 10; ++k) {
+        uint64_t wa, wb;
+        std::memcpy(&wa, a.data() + 8 * k, 8);
+        std::memcpy(&wb, b.data() + 8 * k, 8);
+        const uint64_t bits = NichtNullBytes(wa ^ wb);
+        if (k < 8)
+            anders.lo |= bits << (8 * k);
+        else
+            anders.hi |= bits << (8 * (k - 8));
+    }
+    anders.hi |= uint64_t{a[80] != b[80]} << 16;
+    return anders;
+}
+
+}  // namespace
+
+Wegweiser::Umfeld Wegweiser::UmfeldVon(const Frage& frage) {
+    Umfeld umfeld;
     for (int z = 0; z < 81; ++z) {
-        const int d = neu.werte[z];
-        if (neu.variablen.enthaelt(z) || festgelegt.enthaelt(z) || d < 1 || d > 9) continue;
+        const int d = frage.werte[z];
+        if (frage.variablen.enthaelt(z) || d < 1 || d > 9) continue;
         for (uint8_t u : kEinheitenDerZelle[z]) {
-            wiederholt[u] = wiederholt[u] || (vorher[u] & ZiffernBit(d));
-            vorher[u] |= ZiffernBit(d);
+            if (umfeld.gehalten[u] & ZiffernBit(d)) umfeld.wiederholt |= 1u << u;
+            umfeld.gehalten[u] |= ZiffernBit(d);
         }
     }
+    return umfeld;
+}
+
+// Do the newly held cells F repeat nothing among themselves nor in the cells held before
+// (those outside the old question's variables, whose digits `vorher` sums up)? Where a
+// repeat blocks units, F must also lie in no unit whose cells held before repeat a digit:
+// such a unit blocks the old question through F's cells, but not the new one.
+bool Wegweiser::FestgelegteVertraeglich(const Frage& neu, Zellmenge festgelegt, const Umfeld& vorher) {
+    std::array<uint16_t, kEinheiten> neuGehalten{};
     for (int z = festgelegt.naechste(-1); z >= 0; z = festgelegt.naechste(z)) {
         const int d = neu.werte[z];
         if (d < 1 || d > 9) return false;
         for (uint8_t u : kEinheitenDerZelle[z]) {
-            if ((vorher[u] | neuGehalten[u]) & ZiffernBit(d)) return false;
-            if (neu.wiederholungSperrt && wiederholt[u]) return false;
+            if ((vorher.gehalten[u] | neuGehalten[u]) & ZiffernBit(d)) return false;
+            if (neu.wiederholungSperrt && (vorher.wiederholt >> u & 1)) return false;
             neuGehalten[u] |= ZiffernBit(d);
         }
     }
@@ -51,23 +83,10 @@ bool FestgelegteVertraeglich(const Frage& neu, Zellmenge festgelegt) {
 
 // Whether `frage` has the variables among those of `alt`, and every other cell of `alt`
 // as it was there.
-bool GleichesUmfeld(const Frage& alt, const Frage& frage) {
-    if (frage.wiederholungSperrt != alt.wiederholungSperrt) return false;
-    if (!(frage.variablen & ~alt.variablen).leer()) return false;
-    bool anders = false;
-    for (int z = 0; z < 81; ++z) anders |= !alt.variablen.enthaelt(z) & (frage.werte[z] != alt.werte[z]);
-    return !anders;
+bool Wegweiser::GleichesUmfeld(const Frage& alt, const Frage& frage) {
+    return frage.wiederholungSperrt == alt.wiederholungSperrt && (frage.variablen & ~alt.variablen).leer() &&
+           (Unterschiede(alt.werte, frage.werte) & ~alt.variablen).leer();
 }
-
-// The cells of `zellen` whose digit in `werte` differs from the one in `zeuge`.
-Zellmenge Abweichend(Zellmenge zellen, const Gitter& werte, const Gitter& zeuge) {
-    Zellmenge anders;
-    for (int z = 0; z < 64; ++z) anders.lo |= uint64_t{werte[z] != zeuge[z]} << z;
-    for (int z = 64; z < 81; ++z) anders.hi |= uint64_t{werte[z] != zeuge[z]} << (z - 64);
-    return anders & zellen;
-}
-
-}  // namespace
 
 Wegweiser::Wegweiser(frmSudoku& form, bool pruefenHaelt) : form_(form), pruefenHaelt_(pruefenHaelt) {}
 
@@ -75,11 +94,12 @@ bool Wegweiser::Erinnert(const Befund& befund, const Frage& frage, bool& antwort
     const Frage& alt = befund.frage;
     if (!befund.gueltig || !GleichesUmfeld(alt, frage)) return false;
     const Zellmenge festgelegt = alt.variablen & ~frage.variablen;
-    const Zellmenge abweichend = Abweichend(festgelegt, frage.werte, befund.zeuge);
+    const Zellmenge abweichend = Unterschiede(frage.werte, befund.zeuge) & festgelegt;
     if (befund.loesungen == 2 && !abweichend.leer()) return false;
     // With a completion kept, the cells of F that agree with it fit by themselves, so only
     // the others need a look.
-    if (!FestgelegteVertraeglich(frage, befund.loesungen == 0 ? festgelegt : abweichend)) return false;
+    if (!FestgelegteVertraeglich(frage, befund.loesungen == 0 ? festgelegt : abweichend, befund.umfeld))
+        return false;
     antwort = befund.loesungen > 0 && abweichend.leer();
     return true;
 }
@@ -87,7 +107,7 @@ bool Wegweiser::Erinnert(const Befund& befund, const Frage& frage, bool& antwort
 Wegweiser::Befund Wegweiser::Suchen(const Frage& frage, bool wurzel) {
     LaufPause pause(form_, pruefenHaelt_);
     Knotenzaehler zaehler([&pause] { pause(); });
-    Befund befund{true, frage, 0, {}};
+    Befund befund{true, frage, UmfeldVon(frage), 0, {}};
     Gitter zweiter{};
     const Aufgabe aufgabe = AufgabeBauen(frage.werte, frage.variablen, frage.wiederholungSperrt);
     if (wurzel) wurzelKlauseln_.reset();
@@ -112,7 +132,7 @@ Wegweiser::Befund Wegweiser::Suchen(const Frage& frage, bool wurzel) {
         befund.loesungen =
             wurzelKlauseln_->Loesen(Zellmenge{}, frage.werte, 2, befund.zeuge, &zweiter, weiter);
     } else if (wurzel_.gueltig && GleichesUmfeld(wurzel_.frage, frage) &&
-               FestgelegteVertraeglich(frage, wurzel_.frage.variablen & ~frage.variablen)) {
+               FestgelegteVertraeglich(frage, wurzel_.frage.variablen & ~frage.variablen, wurzel_.umfeld)) {
         if (!wurzelKlauseln_)
             wurzelKlauseln_ = std::make_unique<Klauselloeser>(
                 AufgabeBauen(wurzel_.frage.werte, wurzel_.frage.variablen, wurzel_.frage.wiederholungSperrt));

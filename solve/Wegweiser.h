@@ -34,6 +34,7 @@
 // engine has stepped back to 1, 2, 4, whose questions are all answered "yes".
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "Klauselsuche.h"
@@ -61,13 +62,23 @@ class Wegweiser {
     long Knoten() const { return knoten_; }
 
    private:
+    // What the cells outside a question's variables hold: the digits of each unit, and
+    // the units in which a digit is held twice (bit u).
+    struct Umfeld {
+        std::array<uint16_t, 27> gehalten{};
+        uint32_t wiederholt = 0;
+    };
     // A searched question and what the search found.
     struct Befund {
         bool gueltig = false;
         Frage frage;
+        Umfeld umfeld;
         int loesungen = 0;  // 0, 1, or 2 for one kept and maybe more
         Gitter zeuge{};     // the completion kept
     };
+    static Umfeld UmfeldVon(const Frage& frage);
+    static bool GleichesUmfeld(const Frage& alt, const Frage& frage);
+    static bool FestgelegteVertraeglich(const Frage& neu, Zellmenge festgelegt, const Umfeld& vorher);
     // The answer a searched question implies for `frage`, when it implies one.
     static bool Erinnert(const Befund& befund, const Frage& frage, bool& antwort);
     // Searches a question, the root of the run when `wurzel`; throws LaufUnterbrochen.
