@@ -46,6 +46,12 @@ bool EinheitWiederholt(const frmSudoku& form, std::string_view Feldtyp, int16_t 
     return tabelle && Position >= 0 && Position <= 9 && !Markieren(*tabelle, Position, ohneSlot, gesehen);
 }
 
+bool EinheitZiffern(const frmSudoku& form, std::string_view Feldtyp, int16_t Position, unsigned& ziffern) {
+    const Einheitentabelle* tabelle = Tabelle(form, Feldtyp);
+    ziffern = 0;
+    return tabelle && Position >= 0 && Position <= 9 && Markieren(*tabelle, Position, 0, ziffern);
+}
+
 uint32_t SudokuFarbe(const frmSudoku& form, std::string_view Feldtyp, const int16_t& Position) {
     switch (SudokuTest(form, Feldtyp, Position)) {
         case kKonflikt:

@@ -34,22 +34,30 @@ int GegebenLesen(const frmSudoku& form, int i) {
     return w.wert != 0 ? 1 : 0;
 }
 
-// Tries the digits above v, the value of free left cell I (above 0 when v is
-// negative: only digits are tried); the first that repeats nothing stays in the
-// cell, otherwise the cell ends empty.
+}  // namespace
+
+// Trying a digit writes it and asks SudokuTest of the cell's row, column and block;
+// a digit that repeats something is written over with the empty text again. So a
+// digit d fits exactly when, with the cell empty, none of the three units holds d or
+// repeats a digit already. The trials in between leave nothing behind (no events are
+// processed meanwhile, and every write's input check depends only on the cells), so
+// the cell is written once with the digit that fits.
 void ZiffernProbieren(frmSudoku& form, int16_t I, int16_t v) {
-    const int16_t Reihe = cIndexReihe(I), Spalte = cIndexSpalte(I);
-    const int16_t Block = FeldErmitteln(Reihe, Spalte);
     form.EinTextSetzen(I, "");
-    for (int d = std::max<int>(v, 0) + 1; d <= 9; ++d) {
-        form.EinTextSetzen(I, ZifferText(d));
-        int16_t r = SudokuTest(form, "R", Reihe);
-        int16_t s = SudokuTest(form, "S", Spalte);
-        int16_t f = SudokuTest(form, "F", Block);
-        if (r != kKonflikt && s != kKonflikt && f != kKonflikt) return;
-        form.EinTextSetzen(I, "");
-    }
+    unsigned reihe, spalte, block;
+    const int16_t Reihe = cIndexReihe(I), Spalte = cIndexSpalte(I);
+    if (!EinheitZiffern(form, "R", Reihe, reihe) || !EinheitZiffern(form, "S", Spalte, spalte) ||
+        !EinheitZiffern(form, "F", FeldErmitteln(Reihe, Spalte), block))
+        return;
+    const unsigned belegt = reihe | spalte | block;
+    for (int d = std::max<int>(v, 0) + 1; d <= 9; ++d)
+        if (!(belegt & (1u << d))) {
+            form.EinTextSetzen(I, ZifferText(d));
+            return;
+        }
 }
+
+namespace {
 
 // Whether the subtree below the digit just placed in cell I holds no end of the run,
 // so the search may go on with the digits above it at once, as it would after walking

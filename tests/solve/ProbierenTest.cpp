@@ -2,7 +2,12 @@
 // The trial solver: its six ends, what counts as a given for it, and unreadable texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include "Ausschlussverfahren.h"
+#include "Einheitentest.h"
+#include "Geometrie.h"
 #include "Loesertest.h"
 #include "Probieren.h"
 #include "Schrittweise.h"
@@ -149,6 +154,65 @@ TEST(Probieren, ZurueckUeberVorgabenZuZelle0) {
     EXPECT_TRUE(AlleEinheitenGeloest(p.form)) << LinksLesen(p.form);
     EXPECT_EQ(LinksLesen(p.form), LinksLesen(a.form));
     EXPECT_EQ(p.form.EinText(0), "4");
+}
+
+// One step as the step-by-step definition says: each digit above v written in turn and
+// the cell's three units asked; a digit that repeats something is written over with "".
+void ZiffernEinzelnProbieren(frmSudoku& form, int16_t I, int16_t v) {
+    const int16_t Reihe = cIndexReihe(I), Spalte = cIndexSpalte(I);
+    const int16_t Block = FeldErmitteln(Reihe, Spalte);
+    form.EinTextSetzen(I, "");
+    for (int d = std::max<int>(v, 0) + 1; d <= 9; ++d) {
+        form.EinTextSetzen(I, std::string(1, static_cast<char>('0' + d)));
+        if (SudokuTest(form, "R", Reihe) != kKonflikt && SudokuTest(form, "S", Spalte) != kKonflikt &&
+            SudokuTest(form, "F", Block) != kKonflikt)
+            return;
+        form.EinTextSetzen(I, "");
+    }
+}
+
+// The step writes the digit it finds at once: on boards with repeats, odd texts and every
+// present value of the cell, with the box checked and not, it must leave the window as
+// the digit-by-digit trials do: texts, colours, lights and unit tables.
+TEST(Probieren, EinSchrittWieZiffernEinzelnProbiert) {
+    const char* texte[] = {"",  "",  "",  "",  "1", "2",  "3",   "4",  "5",
+                           "6", "7", "8", "9", "0", "-3", "abc", "2.5"};
+    std::mt19937 zufall(20261213);
+    int verglichen = 0, leer = 0;
+    for (int brett = 0; brett < 400; ++brett) {
+        Fenster schnell, einzeln;
+        const bool pruefen = brett % 2 == 0;
+        for (Fenster* f : {&schnell, &einzeln}) f->form.chkPruefenSetzen(pruefen ? 1 : 0);
+        std::uniform_int_distribution<int> text(0, std::size(texte) - 1);
+        for (int z = 0; z < 81; ++z) {
+            const char* t = texte[zufall() % 3 == 0 ? 0 : text(zufall)];
+            for (Fenster* f : {&schnell, &einzeln}) f->form.EinTextSetzen(z, t);
+        }
+        const int16_t I = static_cast<int16_t>(zufall() % 81);
+        const int16_t v = schnell.form.EinWert(I);
+        ZiffernProbieren(schnell.form, I, v);
+        ZiffernEinzelnProbieren(einzeln.form, I, v);
+        ++verglichen;
+        leer += schnell.form.EinText(I).empty();
+        for (int z = 0; z < 81; ++z) {
+            ASSERT_EQ(schnell.form.EinText(z), einzeln.form.EinText(z))
+                << "board " << brett << ", cell " << z;
+            ASSERT_EQ(schnell.form.EinFarbe(z), einzeln.form.EinFarbe(z))
+                << "board " << brett << ", cell " << z;
+        }
+        for (int j = 0; j < 9; ++j) {
+            ASSERT_EQ(schnell.form.AmpleReihe(j), einzeln.form.AmpleReihe(j)) << "board " << brett;
+            ASSERT_EQ(schnell.form.AmpleZeile(j), einzeln.form.AmpleZeile(j)) << "board " << brett;
+            ASSERT_EQ(schnell.form.AmpleBlock(j), einzeln.form.AmpleBlock(j)) << "board " << brett;
+        }
+        ASSERT_EQ(schnell.form.AmplenAktuell(), einzeln.form.AmplenAktuell()) << "board " << brett;
+        ASSERT_EQ(schnell.form.TabReihe(), einzeln.form.TabReihe()) << "board " << brett;
+        ASSERT_EQ(schnell.form.TabSpalte(), einzeln.form.TabSpalte()) << "board " << brett;
+        ASSERT_EQ(schnell.form.TabFeld(), einzeln.form.TabFeld()) << "board " << brett;
+    }
+    // Both outcomes occur often: a digit found, and the cell left empty.
+    EXPECT_GT(leer, 40);
+    EXPECT_LT(leer, verglichen - 40);
 }
 
 }  // namespace
