@@ -63,13 +63,15 @@ Wegweiser::Umfeld Wegweiser::UmfeldVon(const Frage& frage) {
     return umfeld;
 }
 
-// Do the newly held cells F repeat nothing among themselves nor in the cells held before
-// (those outside the old question's variables, whose digits `vorher` sums up)? Where a
-// repeat blocks units, F must also lie in no unit whose cells held before repeat a digit:
-// such a unit blocks the old question through F's cells, but not the new one.
-bool Wegweiser::FestgelegteVertraeglich(const Frage& neu, Zellmenge festgelegt, const Umfeld& vorher) {
+// Do the newly held cells `pruefen` repeat nothing among themselves, nor in the cells
+// held before (those outside the old question's variables, whose digits `vorher` sums
+// up), nor in the cells of `gehalten`? Where a repeat blocks units, they must also lie
+// in no unit whose cells held before repeat a digit: such a unit blocks the old
+// question through their cells, but not the new one.
+bool Wegweiser::FestgelegteVertraeglich(const Frage& neu, Zellmenge pruefen, const Umfeld& vorher,
+                                        Zellmenge gehalten) {
     std::array<uint16_t, kEinheiten> neuGehalten{};
-    for (int z = festgelegt.naechste(-1); z >= 0; z = festgelegt.naechste(z)) {
+    for (int z = pruefen.naechste(-1); z >= 0; z = pruefen.naechste(z)) {
         const int d = neu.werte[z];
         if (d < 1 || d > 9) return false;
         for (uint8_t u : kEinheitenDerZelle[z]) {
@@ -77,6 +79,9 @@ bool Wegweiser::FestgelegteVertraeglich(const Frage& neu, Zellmenge festgelegt, 
             if (neu.wiederholungSperrt && (vorher.wiederholt >> u & 1)) return false;
             neuGehalten[u] |= ZiffernBit(d);
         }
+        if (gehalten.leer()) continue;
+        for (uint8_t n : kNachbarnDerZelle[z])
+            if (gehalten.enthaelt(n) && neu.werte[n] == d) return false;
     }
     return true;
 }
@@ -97,8 +102,10 @@ bool Wegweiser::Erinnert(const Befund& befund, const Frage& frage, bool& antwort
     const Zellmenge abweichend = Unterschiede(frage.werte, befund.zeuge) & festgelegt;
     if (befund.loesungen == 2 && !abweichend.leer()) return false;
     // With a completion kept, the cells of F that agree with it fit by themselves, so only
-    // the others need a look.
-    if (!FestgelegteVertraeglich(frage, befund.loesungen == 0 ? festgelegt : abweichend, befund.umfeld))
+    // the others need a look, against those too.
+    if (befund.loesungen == 0
+            ? !FestgelegteVertraeglich(frage, festgelegt, befund.umfeld)
+            : !FestgelegteVertraeglich(frage, abweichend, befund.umfeld, festgelegt & ~abweichend))
         return false;
     antwort = befund.loesungen > 0 && abweichend.leer();
     return true;

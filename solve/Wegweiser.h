@@ -78,7 +78,8 @@ class Wegweiser {
     };
     static Umfeld UmfeldVon(const Frage& frage);
     static bool GleichesUmfeld(const Frage& alt, const Frage& frage);
-    static bool FestgelegteVertraeglich(const Frage& neu, Zellmenge festgelegt, const Umfeld& vorher);
+    static bool FestgelegteVertraeglich(const Frage& neu, Zellmenge pruefen, const Umfeld& vorher,
+                                        Zellmenge gehalten = {});
     // The answer a searched question implies for `frage`, when it implies one.
     static bool Erinnert(const Befund& befund, const Frage& frage, bool& antwort);
     // Searches a question, the root of the run when `wurzel`; throws LaufUnterbrochen.

@@ -14,6 +14,7 @@
 #include "Einheiten.h"
 #include "Klauselsuche.h"
 #include "Messlatte.h"
+#include "Puzzlesammlung.h"
 #include "Wegweiser.h"
 
 namespace {
@@ -227,6 +228,57 @@ TEST(Wegweiser, UnterbrocheneFrageHeisstJa) {
         EXPECT_EQ(wegweiser.Loesbar(loch), fall.unterbrochen);
         EXPECT_GT(f.plattform.ereignisAufrufe, 0);
     }
+}
+
+// A remembered single completion answers "no" to a question whose held cells differ
+// from it only where the memory's proof holds. Here many cells are held on the
+// completion, and one more takes the digit of a held cell in one of its units: that
+// repeat lies among held cells, where it blocks no variable, so the question may well
+// have a completion although it differs from the remembered one.
+TEST(Wegweiser, GehalteneWiederholungGegenDieEinzigeVervollstaendigung) {
+    std::mt19937 zufall(5);
+    int verglichen = 0, loesbar = 0;
+    const std::vector<Puzzle> satz = PuzzlesatzLesen("general");
+    for (int nummer = 0; nummer < 300; ++nummer) {
+        const std::string& vorgaben = satz[nummer].vorgaben;
+        Frage wurzel;
+        for (int z = 0; z < 81; ++z) {
+            const char c = vorgaben[z];
+            if (c >= '1' && c <= '9')
+                wurzel.werte[z] = static_cast<int8_t>(c - '0');
+            else
+                wurzel.variablen.setzen(z, true);
+        }
+        Fenster f;
+        Wegweiser wegweiser(f.form, false);
+        std::optional<Gitter> einzige;
+        if (!GleicheAntwort(wegweiser, wurzel, einzige) || !einzige) continue;
+        // Every free cell held on the completion with a chance of one in two, then one
+        // more free cell on the digit of a held cell in one of its units.
+        Frage frage = wurzel;
+        for (int z = wurzel.variablen.naechste(-1); z >= 0; z = wurzel.variablen.naechste(z))
+            if (zufall() % 2) {
+                frage.variablen.setzen(z, false);
+                frage.gesetzt.setzen(z, true);
+                frage.werte[z] = (*einzige)[z];
+            }
+        bool gehalten = false;
+        for (int z = frage.variablen.naechste(-1); z >= 0 && !gehalten; z = frage.variablen.naechste(z))
+            for (uint8_t n : kNachbarnDerZelle[z])
+                if (frage.gesetzt.enthaelt(n) && zufall() % 3 == 0) {
+                    frage.variablen.setzen(z, false);
+                    frage.gesetzt.setzen(z, true);
+                    frage.werte[z] = frage.werte[n];
+                    gehalten = true;
+                    break;
+                }
+        SCOPED_TRACE(vorgaben);
+        std::optional<Gitter> loesung;
+        verglichen += GleicheAntwort(wegweiser, frage, loesung);
+        loesbar += loesung.has_value();
+    }
+    EXPECT_GT(verglichen, 100);
+    EXPECT_GT(loesbar, 10);
 }
 
 }  // namespace
