@@ -82,7 +82,44 @@ void Tiefer(const Suchstand& s, Fund& fund, Knotenzaehler& zaehler) {
         }
 }
 
+// The search in index order: every subtree holds only completions that come after
+// those of its left siblings, so the first one reached is the first of all.
+struct Reihenfund {
+    Gitter& erste;
+    long rest;
+    bool gefunden = false;
+    bool offen = false;
+};
+
+void InReihenfolge(const Suchstand& s, Reihenfund& fund, Knotenzaehler& zaehler) {
+    zaehler.Zaehlen();
+    if (--fund.rest < 0) {
+        fund.offen = true;
+        return;
+    }
+    if (s.offen == 0) {
+        fund.erste = s.ziffer;
+        fund.gefunden = true;
+        return;
+    }
+    int zelle = 0;
+    while (!s.maske[zelle]) ++zelle;
+    for (uint16_t m = s.maske[zelle]; m; m &= static_cast<uint16_t>(m - 1)) {
+        Suchstand kind = s;
+        if (Festlegen(kind, zelle, ZifferVon(NiedrigstesBit(m)))) InReihenfolge(kind, fund, zaehler);
+        if (fund.gefunden || fund.offen) return;
+    }
+}
+
 }  // namespace
+
+int ErsteInReihenfolgeSuchen(const Suchstand& stand, Gitter& erste, Knotenzaehler& zaehler,
+                             long hoechstKnoten, bool* offen) {
+    Reihenfund fund{erste, hoechstKnoten};
+    InReihenfolge(stand, fund, zaehler);
+    *offen = fund.offen;
+    return fund.gefunden ? 1 : 0;
+}
 
 Aufgabe AufgabeBauen(const Gitter& ziffern, Zellmenge variablen, bool wiederholungSperrt) {
     Aufgabe a;

@@ -2,7 +2,8 @@
 // The free search: decides whether a board can be completed, and finds up to two
 // completions, branching wherever it is cheapest (the open cell with the fewest
 // candidates). It answers the existence questions of the step engines' guide
-// (Wegweiser.h); it never decides which completion is "first".
+// (Wegweiser.h), and finds none in particular; a second search, in index order,
+// finds the first completion, where the board lets it do so quickly.
 //
 // The board is generalised so that every situation a solver meets fits it: some
 // cells are variables that must take a digit; every other cell only takes its
@@ -80,6 +81,13 @@ bool Festlegen(Suchstand& stand, int zelle, int d);
 // Narrows open variable `zelle` to the candidates in `erlaubt` and propagates; false
 // as above (also when no candidate is left).
 bool Einschraenken(Suchstand& stand, int zelle, uint16_t erlaubt);
+
+// The first completion of a propagated state in index order: the one whose digits,
+// read cell by cell from cell 0, come first. Found by branching on the open variable
+// with the lowest index, digits ascending. Returns 1 (found, in `erste`) or 0 (none).
+// After `hoechstKnoten` nodes the search stops and sets `*offen`: 0 then proves nothing.
+int ErsteInReihenfolgeSuchen(const Suchstand& stand, Gitter& erste, Knotenzaehler& zaehler,
+                             long hoechstKnoten, bool* offen);
 
 // Up to `hoechstens` (1 or 2) completions of a propagated state, the first one in
 // `erste` and the second in `zweite` (when given). Returns how many were found. After

@@ -9,7 +9,11 @@
 // with F (what the root's clause solver is asked, with F as assumptions), and: Q0
 // without a completion gives "no"; Q0 with exactly one completion gives "yes" just when
 // it agrees with F; Q0 with several gives "yes" when the one kept agrees with F, and
-// otherwise needs a search.
+// otherwise needs a search. Unless the one kept, L, is Q0's first completion in index
+// order, and the first cell c of F that differs from L holds a smaller digit, with all of
+// V after c: a completion of Q0 agreeing with F would then come before L, so there is
+// none, and Q gets "no". For a completion kept, F's cells that agree with it fit by
+// themselves, so the digits of the others are checked against them as well.
 #include "Wegweiser.h"
 
 #include <array>
@@ -100,7 +104,13 @@ bool Wegweiser::Erinnert(const Befund& befund, const Frage& frage, bool& antwort
     if (!befund.gueltig || !GleichesUmfeld(alt, frage)) return false;
     const Zellmenge festgelegt = alt.variablen & ~frage.variablen;
     const Zellmenge abweichend = Unterschiede(frage.werte, befund.zeuge) & festgelegt;
-    if (befund.loesungen == 2 && !abweichend.leer()) return false;
+    if (befund.loesungen == 2 && !abweichend.leer()) {
+        // The first completion in index order: a question whose variables all come after
+        // the first differing cell, which holds a smaller digit there, has none.
+        if (!befund.ersteInReihenfolge) return false;
+        const int erste = abweichend.naechste(-1), variable = frage.variablen.naechste(-1);
+        if ((variable >= 0 && variable < erste) || frage.werte[erste] > befund.zeuge[erste]) return false;
+    }
     // With a completion kept, the cells of F that agree with it fit by themselves, so only
     // the others need a look, against those too.
     if (befund.loesungen == 0
@@ -122,6 +132,18 @@ Wegweiser::Befund Wegweiser::Suchen(const Frage& frage, bool wurzel) {
     if (!anfang) return befund;
     bool offen = false;
     try {
+        // The root's first completion in index order answers every question the engines
+        // put on their way to it; where the order is a poor one, the free search goes on.
+        if (wurzel) {
+            const int erste =
+                ErsteInReihenfolgeSuchen(*anfang, befund.zeuge, zaehler, kReihenfolgeKnoten, &offen);
+            if (!offen) {
+                befund.loesungen = erste > 0 ? 2 : 0;
+                befund.ersteInReihenfolge = erste > 0;
+                knoten_ += zaehler.Knoten();
+                return befund;
+            }
+        }
         // Once the root has needed the clause solver, its questions are likely hard too.
         const long grenze = !wurzel && wurzelKlauseln_ ? kSuchknotenNachKlauseln : kSuchknoten;
         befund.loesungen = LoesungenSuchen(*anfang, 2, befund.zeuge, &zweiter, zaehler, grenze, &offen);

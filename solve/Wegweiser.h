@@ -18,7 +18,12 @@
 // of their completions: the last one, and the root of the run, which frees the
 // `gesetzt` cells as well. A root without completion answers "no" to every question
 // below it, and a root with one completion answers each by comparison; a run on a board
-// that is unsolvable or has a single solution then searches once. A question below the
+// that is unsolvable or has a single solution then searches once. For a root, the guide
+// first looks for its first completion in index order (cells ascending, digits ascending),
+// for up to kReihenfolgeKnoten nodes: that one answers every question an engine puts on
+// its way there, since an engine holds cells before its variables and tries digits in
+// ascending order; a run that ends on it searches once, however many solutions the board
+// has. A question below the
 // root goes to the root's own clause solver, with the `gesetzt` digits as assumptions,
 // so that what the solver learned for one question serves the next.
 //
@@ -55,6 +60,8 @@ class Wegweiser {
     static constexpr long kSuchknoten = 1000;
     // The same for a question below a root that has needed the clause solver.
     static constexpr long kSuchknotenNachKlauseln = 64;
+    // Nodes of the search in index order for a root's first completion.
+    static constexpr long kReihenfolgeKnoten = 200;
 
     // With `pruefenHaelt`, a checked chkPruefen cuts a question short (the trial solver).
     Wegweiser(frmSudoku& form, bool pruefenHaelt);
@@ -73,8 +80,9 @@ class Wegweiser {
         bool gueltig = false;
         Frage frage;
         Umfeld umfeld;
-        int loesungen = 0;  // 0, 1, or 2 for one kept and maybe more
-        Gitter zeuge{};     // the completion kept
+        int loesungen = 0;                // 0, 1, or 2 for one kept and maybe more
+        Gitter zeuge{};                   // the completion kept
+        bool ersteInReihenfolge = false;  // the one kept is the first in index order
     };
     static Umfeld UmfeldVon(const Frage& frage);
     static bool GleichesUmfeld(const Frage& alt, const Frage& frage);

@@ -96,8 +96,8 @@ bool GleicheAntwort(Wegweiser& wegweiser, const Frage& frage, std::optional<Gitt
 }
 
 // Questions as an engine puts them: a first one, then the same board with the first
-// variables held, on the digits of a completion or on any digits, each next question
-// holding more. One guide answers all of a board's questions.
+// variables (now and then later ones) held, on the digits of a completion or on any digits, each next
+// question holding more. One guide answers all of a board's questions.
 TEST(Wegweiser, AntwortetWieDieMesslatte) {
     std::mt19937 zufall(2024);
     int verglichen = 0, fragen = 0;
@@ -114,7 +114,11 @@ TEST(Wegweiser, AntwortetWieDieMesslatte) {
             SCOPED_TRACE("board " + std::to_string(brett) + ", question " + std::to_string(schritt));
             const int halten = 1 + static_cast<int>(zufall() % 4);
             for (int k = 0; k < halten && !frage.variablen.leer(); ++k) {
-                const int z = frage.variablen.naechste(-1);
+                // The first variable, as the engines hold them; now and then a later one.
+                int z = frage.variablen.naechste(-1);
+                for (int weiter = zufall() % 4 == 0 ? static_cast<int>(zufall() % 6) : 0; weiter > 0;
+                     --weiter)
+                    if (frage.variablen.naechste(z) >= 0) z = frage.variablen.naechste(z);
                 frage.variablen.setzen(z, false);
                 frage.gesetzt.setzen(z, true);
                 frage.werte[z] = static_cast<int8_t>(treu && loesung ? (*loesung)[z] : 1 + zufall() % 9);
@@ -279,6 +283,29 @@ TEST(Wegweiser, GehalteneWiederholungGegenDieEinzigeVervollstaendigung) {
     }
     EXPECT_GT(verglichen, 100);
     EXPECT_GT(loesbar, 10);
+}
+
+// The first completion in index order decides a question that holds a smaller digit
+// only where no variable comes before that digit: on the empty board, whose first
+// completion has 8 in cell 80, a 1 held there with every other cell free can be completed.
+TEST(Wegweiser, ErsteVervollstaendigungEntscheidetNurHinterDenVariablen) {
+    Fenster f;
+    Wegweiser wegweiser(f.form, false);
+    Frage leer;
+    leer.variablen = ~Zellmenge{};
+    std::optional<Gitter> erste;
+    ASSERT_TRUE(GleicheAntwort(wegweiser, leer, erste));
+    ASSERT_TRUE(erste);
+    ASSERT_GT((*erste)[80], 1);
+    for (int zelle : {80, 0}) {
+        SCOPED_TRACE("cell " + std::to_string(zelle));
+        Frage frage = leer;
+        frage.variablen.setzen(zelle, false);
+        frage.gesetzt.setzen(zelle, true);
+        frage.werte[zelle] = 1;
+        std::optional<Gitter> loesung;
+        ASSERT_TRUE(GleicheAntwort(wegweiser, frage, loesung));
+    }
 }
 
 }  // namespace
