@@ -55,12 +55,9 @@ bool AbZelleLeeren(frmSudoku& form, int J) {
 bool NichtsDarunter(const frmSudoku& form, const Zaehler& Versuch, int I, Wegweiser& wegweiser) {
     if (Rueckweg(form, Versuch, I + 1) < 0) return false;
     const Zellmenge frei = ~form.AusBelegt();
-    Frage frage;
-    frage.gesetzt = frei & Zellmenge::Bis(I);
-    frage.variablen = frei & ~Zellmenge::Bis(I);
-    if (!(frage.variablen & form.EinBelegt()).leer()) return false;
-    frage.werte = form.EinTabellenwerte();
-    return !wegweiser.Loesbar(frage);
+    const Zellmenge variablen = frei & ~Zellmenge::Bis(I);
+    if (!(variablen & form.EinBelegt()).leer()) return false;
+    return !wegweiser.Loesbar({form.EinTabellenwerte(), variablen, frei & Zellmenge::Bis(I), false});
 }
 
 // The main loop, from cell 0 with every counter at 1. It processes pending events at

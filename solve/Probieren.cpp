@@ -72,12 +72,9 @@ bool NichtsDarunter(const frmSudoku& form, int I, Wegweiser& wegweiser) {
     const Zellmenge frei = ~(form.AusMitWert() | form.AusUeberlaufend());
     const Zellmenge grenzen = form.AusUeberlaufend() | (frei & form.EinBelegt());
     const int grenze = (grenzen & ~Zellmenge::Bis(I)).naechste(I);
-    Frage frage;
-    frage.wiederholungSperrt = true;
-    frage.werte = form.EinTabellenwerte();
-    frage.gesetzt = frei & Zellmenge::Bis(I);
-    frage.variablen = frei & ~Zellmenge::Bis(I) & (grenze < 0 ? ~Zellmenge{} : Zellmenge::Bis(grenze - 1));
-    return !wegweiser.Loesbar(frage);
+    const Zellmenge variablen =
+        frei & ~Zellmenge::Bis(I) & (grenze < 0 ? ~Zellmenge{} : Zellmenge::Bis(grenze - 1));
+    return !wegweiser.Loesbar({form.EinTabellenwerte(), variablen, frei & Zellmenge::Bis(I), true});
 }
 
 // The main loop. After the form's ungefragteSchritte forward steps it asks the guide
