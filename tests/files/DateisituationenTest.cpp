@@ -108,7 +108,9 @@ void FremdeVerknuepfungAnlegen(const fs::path& ziel, const fs::path& link) {
 fs::path GemeinsamerOrdner(const fs::path& p, bool demFremden = false) {
     fs::create_directories(p);
     chmod(p.c_str(), 01777);
-    if (demFremden) lchown(p.c_str(), Fremdbenutzer().uid, Fremdbenutzer().gid);
+    if (demFremden)
+        Verlangen(lchown(p.c_str(), Fremdbenutzer().uid, Fremdbenutzer().gid) == 0,
+                  "the shared folder could not be given to the second user");
     return p;
 }
 
