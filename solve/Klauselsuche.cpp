@@ -48,6 +48,10 @@ Klauselloeser::Klauselloeser(const Aufgabe& aufgabe)
     // Most questions that reach the solver have no completion; without the phases tuned
     // for finding one, the slowest boards of the hunt took half the time.
     ccadical_set_option(c_, "stabilize", 0);
+    // The boards are small (at most 729 literals) and asked many times under assumptions,
+    // which variable elimination must keep and bring back each time: without it, every
+    // hunted board got faster, the slowest from 3.5 s to 0.8 s.
+    ccadical_set_option(c_, "elim", 0);
     auto klausel = [this](std::initializer_list<int> literale) {
         for (int l : literale) ccadical_add(c_, l);
         ccadical_add(c_, 0);
