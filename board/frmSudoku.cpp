@@ -131,7 +131,7 @@ void frmSudoku::EinSudoku_Change(int16_t /*Index*/) {
 }
 
 void frmSudoku::TabellenEintragen(int i) {
-    int16_t v = Tabellenwert(ein_[i].wert);
+    const int16_t v = einTabellenwerte_[i];
     const Tabellenplatz& platz = kTabellenplaetze[i];
     tabReihe_[platz.reihe] = v;
     tabSpalte_[platz.spalte] = v;

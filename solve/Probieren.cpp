@@ -29,9 +29,8 @@ enum class ProbierEnde {
 
 // Whether right cell i is a given: 1 or 0, -1 when its value cannot be read.
 int GegebenLesen(const frmSudoku& form, int i) {
-    const Zellwert& w = form.AusZelle(i).wert;
-    if (w.ueberlauf) return -1;
-    return w.wert != 0 ? 1 : 0;
+    if (form.AusUeberlaufend().enthaelt(i)) return -1;
+    return form.AusMitWert().enthaelt(i) ? 1 : 0;
 }
 
 }  // namespace
