@@ -2,12 +2,15 @@
 // The encoding: one literal per variable and candidate digit ("cell z holds d").
 // Every variable holds one of its candidates and at most one; within a unit, two
 // variables never hold the same digit; a unit that must place a digit (its `pflicht`)
-// places it in one of its variables. Digits held by the other cells are already gone
-// from the candidates, so they need no clauses.
+// places it in one of its variables, and a unit with slack places as many digits as it
+// has variables (SchlupfZaehlen). Digits held by the other cells are already gone from
+// the candidates, so they need no clauses.
 #include "Klauselsuche.h"
 
 #include <ccadical.h>
 
+#include <array>
+#include <bit>
 #include <chrono>
 #include <exception>
 #include <vector>
@@ -79,6 +82,46 @@ Klauselloeser::Klauselloeser(const Aufgabe& aufgabe)
                 ccadical_add(c_, 0);
             }
         }
+    for (uint32_t rest = aufgabe.schlupf; rest; rest &= rest - 1) SchlupfZaehlen(std::countr_zero(rest));
+}
+
+// A unit with slack places as many digits as it has variables, so of the digits its
+// variables can take, it leaves out only as many as it has to spare: any one more of them
+// include a digit it places. The free search draws that conclusion only once the spare
+// digits are known; as clauses, the solver learns from it everywhere. Without them,
+// refuting a board whose units nearly all have slack took up to half a second: the
+// solver had to rediscover counting with a pigeonhole argument every time.
+void Klauselloeser::SchlupfZaehlen(int u) {
+    int variablen = 0;
+    uint16_t moeglich = 0;
+    for (uint8_t z : kZellenDerEinheit[u])
+        if (aufgabe_.variablen.enthaelt(z)) {
+            ++variablen;
+            moeglich |= aufgabe_.maske[z];
+        }
+    const int uebrig = Anzahl(moeglich) - variablen;  // digits the unit can leave out
+    if (uebrig < 0) {                                 // more variables than digits: no completion at all
+        ccadical_add(c_, 0);
+        return;
+    }
+    // "The unit places digit d", implied by a variable of the unit holding it.
+    std::array<int, 10> platziert{};
+    for (uint16_t m = moeglich; m; m &= static_cast<uint16_t>(m - 1)) {
+        const int d = ZifferVon(NiedrigstesBit(m));
+        platziert[d] = naechsteHilfsvariable_++;
+        ccadical_add(c_, -platziert[d]);
+        for (uint8_t z : kZellenDerEinheit[u])
+            if (aufgabe_.variablen.enthaelt(z) && (aufgabe_.maske[z] & ZiffernBit(d)))
+                ccadical_add(c_, Literal(z, d));
+        ccadical_add(c_, 0);
+    }
+    // Every set of uebrig + 1 of those digits: at most nine choose five, 126 clauses.
+    for (uint16_t teil = 0; teil <= kAlleZiffern; ++teil) {
+        if ((teil & ~moeglich) || Anzahl(teil) != uebrig + 1) continue;
+        for (uint16_t m = teil; m; m &= static_cast<uint16_t>(m - 1))
+            ccadical_add(c_, platziert[ZifferVon(NiedrigstesBit(m))]);
+        ccadical_add(c_, 0);
+    }
 }
 
 Klauselloeser::~Klauselloeser() { ccadical_release(c_); }

@@ -32,6 +32,7 @@ class Klauselloeser {
 
    private:
     void Ablesen(Gitter& ziel) const;
+    void SchlupfZaehlen(int einheit);
 
     CCaDiCaL* c_;
     Aufgabe aufgabe_;
