@@ -16,8 +16,7 @@ const Einheitentabelle* Tabelle(const frmSudoku& form, std::string_view Feldtyp)
 }
 
 // Marks the digits of the unit's slots (bit v: digit v); false when a digit repeats.
-// Slot `ohneSlot` is left out; values outside 1..9 count as empty. Without a branch
-// per slot: the lights run this for every write of a solver.
+// Slot `ohneSlot` is left out; values outside 1..9 count as empty.
 bool Markieren(const Einheitentabelle& tabelle, int16_t Position, int ohneSlot, unsigned& gesehen) {
     gesehen = 0;
     unsigned doppelt = 0;
@@ -44,12 +43,6 @@ bool EinheitWiederholt(const frmSudoku& form, std::string_view Feldtyp, int16_t 
     const Einheitentabelle* tabelle = Tabelle(form, Feldtyp);
     unsigned gesehen;
     return tabelle && Position >= 0 && Position <= 9 && !Markieren(*tabelle, Position, ohneSlot, gesehen);
-}
-
-bool EinheitZiffern(const frmSudoku& form, std::string_view Feldtyp, int16_t Position, unsigned& ziffern) {
-    const Einheitentabelle* tabelle = Tabelle(form, Feldtyp);
-    ziffern = 0;
-    return tabelle && Position >= 0 && Position <= 9 && Markieren(*tabelle, Position, 0, ziffern);
 }
 
 uint32_t SudokuFarbe(const frmSudoku& form, std::string_view Feldtyp, const int16_t& Position) {

@@ -18,7 +18,4 @@ int16_t SudokuTest(const frmSudoku& form, std::string_view Feldtyp, const int16_
 // Does the unit repeat a digit among its slots other than `ohneSlot` (1..9; 0 leaves
 // none out)? False for an unknown Feldtyp, like SudokuTest.
 bool EinheitWiederholt(const frmSudoku& form, std::string_view Feldtyp, int16_t Position, int ohneSlot = 0);
-// The digits unit `Position` of Feldtyp holds (bit d for digit d); false when it
-// repeats one (then the bits are incomplete) or the unit is unknown.
-bool EinheitZiffern(const frmSudoku& form, std::string_view Feldtyp, int16_t Position, unsigned& ziffern);
 uint32_t SudokuFarbe(const frmSudoku& form, std::string_view Feldtyp, const int16_t& Position);

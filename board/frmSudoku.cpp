@@ -3,7 +3,7 @@
 // that every change of a left cell runs.
 //
 // The check is kept incremental: a write updates only the three table entries
-// of its cell and the lights of its three units. That leaves exactly what a full
+// of its cell, what its three units hold (Inhalt), and their lights. That leaves exactly what a full
 // run over all 81 cells would leave, because (a) every left write runs it, so no
 // other cell can hold a number above 9, and (b) while the box stays checked the
 // other 24 lights already show their unchanged units. When the lights may be
@@ -11,7 +11,6 @@
 #include "frmSudoku.h"
 
 #include "Einheiten.h"
-#include "Einheitentest.h"
 #include "Farben.h"
 
 namespace {
@@ -133,33 +132,58 @@ void frmSudoku::EinSudoku_Change(int16_t /*Index*/) {
 void frmSudoku::TabellenEintragen(int i) {
     const int16_t v = einTabellenwerte_[i];
     const Tabellenplatz& platz = kTabellenplaetze[i];
+    const int16_t alt = tabReihe_[platz.reihe];  // the three tables always agree on cell i
     tabReihe_[platz.reihe] = v;
     tabSpalte_[platz.spalte] = v;
     tabFeld_[platz.feld] = v;
+    if (alt == v) return;
+    for (uint8_t u : kEinheitenDerZelle[i]) {
+        Einheitinhalt& e = inhalt_[u];
+        const uint16_t altBit = static_cast<uint16_t>(1u << alt), neuBit = static_cast<uint16_t>(1u << v);
+        if (alt != 0) {
+            const uint8_t n = --e.anzahl[alt];
+            if (n == 0) e.ziffern &= static_cast<uint16_t>(~altBit);
+            if (n == 1) e.doppelt &= static_cast<uint16_t>(~altBit);
+        }
+        if (v != 0) {
+            const uint8_t n = ++e.anzahl[v];
+            if (n == 1) e.ziffern |= neuBit;
+            if (n == 2) e.doppelt |= neuBit;
+        }
+    }
 }
 
 namespace {
-void Faerben(uint32_t& ample, uint32_t farbe, uint64_t& stand) {
+
+// The light of a unit, as SudokuFarbe gives it from the unit's table.
+uint32_t Ampelfarbe(const Einheitinhalt& e) {
+    if (e.doppelt) return kRot;
+    return e.ziffern == 0x3FE ? kGruen : kGelb;
+}
+
+void Faerben(uint32_t& ample, const Einheitinhalt& e, uint64_t& stand) {
+    const uint32_t farbe = Ampelfarbe(e);
     if (ample == farbe) return;
     ample = farbe;
     ++stand;
 }
+
 }  // namespace
 
 void frmSudoku::AmplenSetzen() {
-    for (int16_t u = 1; u <= 9; ++u) Faerben(ampleReihe_[u - 1], SudokuFarbe(*this, "R", u), stand_);
-    for (int16_t u = 1; u <= 9; ++u) Faerben(ampleZeile_[u - 1], SudokuFarbe(*this, "S", u), stand_);
-    for (int16_t u = 1; u <= 9; ++u) Faerben(ampleBlock_[u - 1], SudokuFarbe(*this, "F", u), stand_);
+    for (int j = 0; j < 9; ++j) {
+        Faerben(ampleReihe_[j], inhalt_[j], stand_);
+        Faerben(ampleZeile_[j], inhalt_[9 + j], stand_);
+        Faerben(ampleBlock_[j], inhalt_[18 + j], stand_);
+    }
     amplenAktuell_ = true;
 }
 
 void frmSudoku::AmplenDerZelleSetzen(int i) {
-    int16_t reihe = static_cast<int16_t>(ReiheDerZelle(i) + 1),
-            spalte = static_cast<int16_t>(SpalteDerZelle(i) + 1);
-    int16_t block = static_cast<int16_t>(BlockDerZelle(i) + 1);
-    Faerben(ampleReihe_[reihe - 1], SudokuFarbe(*this, "R", reihe), stand_);
-    Faerben(ampleZeile_[spalte - 1], SudokuFarbe(*this, "S", spalte), stand_);
-    Faerben(ampleBlock_[block - 1], SudokuFarbe(*this, "F", block), stand_);
+    const auto& einheiten = kEinheitenDerZelle[i];
+    Faerben(ampleReihe_[einheiten[0]], inhalt_[einheiten[0]], stand_);
+    Faerben(ampleZeile_[einheiten[1] - 9], inhalt_[einheiten[1]], stand_);
+    Faerben(ampleBlock_[einheiten[2] - 18], inhalt_[einheiten[2]], stand_);
 }
 
 void frmSudoku::ReaktionSetzen(Knopf knopf, Reaktion reaktion) {

@@ -49,6 +49,13 @@ struct Zelle {
 using Einheitentabelle = std::array<int16_t, 100>;
 constexpr int TabIndex(int u, int k) { return k * 10 + u; }
 
+// The digits a unit's table entries hold: bit d for a digit d there, and in `doppelt`
+// for one that stands there more than once. Empty entries (0) count for nothing.
+struct Einheitinhalt {
+    uint16_t ziffern = 0, doppelt = 0;
+    std::array<uint8_t, 10> anzahl{};  // entries holding each value
+};
+
 class frmSudoku {
    public:
     explicit frmSudoku(Plattform& plattform);
@@ -109,6 +116,10 @@ class frmSudoku {
     const Einheitentabelle& TabReihe() const { return tabReihe_; }
     const Einheitentabelle& TabSpalte() const { return tabSpalte_; }
     const Einheitentabelle& TabFeld() const { return tabFeld_; }
+    // What unit u (0..26 as in Einheiten.h: rows, columns, blocks) holds in its table,
+    // kept with every table write, so that a light or a candidate list needs no scan of
+    // the unit's nine entries.
+    const Einheitinhalt& Inhalt(int u) const { return inhalt_[u]; }
     // The full input check: removes numbers above 9, rebuilds all three tables and,
     // while chkPruefen is checked, recolours all 27 lights. Index is not used.
     void EinSudoku_Change(int16_t Index);
@@ -158,6 +169,7 @@ class frmSudoku {
     std::array<uint32_t, 9> ampleReihe_{}, ampleZeile_{}, ampleBlock_{};
     bool amplenAktuell_ = false;  // lights show the tables (true only after a check with the box checked)
     Einheitentabelle tabReihe_{}, tabSpalte_{}, tabFeld_{};
+    std::array<Einheitinhalt, 27> inhalt_{};
     std::string lblZeit_;
     bool cmdAbbruchSichtbar_ = true;
     int16_t chkPruefen_ = 1;

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Candidate lists from the unit tables. The tables hold only values 0..9, so
-// the digits present around a cell are collected as a bit mask over its 27
-// table entries (bit v for value v; bit 0, an empty entry, is dropped), and
-// the list is the ascending text of the digits whose bit stays clear. The input
-// check puts nothing but 0..9 into the tables, so every shift is defined.
-// The tables keep unit u (1..9) at column u of their flat layout k * 10 + u.
+// Candidate lists from the unit tables: the digits present around a cell are the
+// digits its three units hold (the window model keeps them per unit, as a bit mask
+// over the tables' entries: bit v for value v), and the list is the ascending text
+// of the digits whose bit stays clear.
 #include "Kandidatenlisten.h"
 
 #include <array>
@@ -48,14 +46,8 @@ void Ausschluss(frmSudoku& form, const int16_t& I) {
         return;
     }
     const auto& einheiten = kEinheitenDerZelle[I];
-    const int16_t* reihe = form.TabReihe().data() + einheiten[0] + 1;
-    const int16_t* spalte = form.TabSpalte().data() + einheiten[1] - 9 + 1;
-    const int16_t* feld = form.TabFeld().data() + einheiten[2] - 18 + 1;
-    unsigned vorhanden = 0;
-    for (int k = 1; k <= 9; ++k) {
-        const int slot = TabIndex(0, k);
-        vorhanden |= (1u << feld[slot]) | (1u << reihe[slot]) | (1u << spalte[slot]);
-    }
+    const unsigned vorhanden = form.Inhalt(einheiten[0]).ziffern | form.Inhalt(einheiten[1]).ziffern |
+                               form.Inhalt(einheiten[2]).ziffern;
     liste.assign(KandidatenText(static_cast<uint16_t>(~(vorhanden >> 1) & 511)));
 }
 

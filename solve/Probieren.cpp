@@ -9,8 +9,7 @@
 #include <algorithm>
 #include <string>
 
-#include "Einheitentest.h"
-#include "Geometrie.h"
+#include "Einheiten.h"
 #include "Loeserlauf.h"
 #include "Wegweiser.h"
 #include "Zellwert.h"
@@ -40,15 +39,15 @@ int GegebenLesen(const frmSudoku& form, int i) {
 // digit d fits exactly when, with the cell empty, none of the three units holds d or
 // repeats a digit already. The trials in between leave nothing behind (no events are
 // processed meanwhile, and every write's input check depends only on the cells), so
-// the cell is written once with the digit that fits.
+// the cell is written once with the digit that fits, read from what the window model
+// keeps of each unit's table.
 void ZiffernProbieren(frmSudoku& form, int16_t I, int16_t v) {
     form.EinTextSetzen(I, "");
-    unsigned reihe, spalte, block;
-    const int16_t Reihe = cIndexReihe(I), Spalte = cIndexSpalte(I);
-    if (!EinheitZiffern(form, "R", Reihe, reihe) || !EinheitZiffern(form, "S", Spalte, spalte) ||
-        !EinheitZiffern(form, "F", FeldErmitteln(Reihe, Spalte), block))
-        return;
-    const unsigned belegt = reihe | spalte | block;
+    unsigned belegt = 0;
+    for (uint8_t u : kEinheitenDerZelle[I]) {
+        if (form.Inhalt(u).doppelt) return;
+        belegt |= form.Inhalt(u).ziffern;
+    }
     for (int d = std::max<int>(v, 0) + 1; d <= 9; ++d)
         if (!(belegt & (1u << d))) {
             form.EinTextSetzen(I, ZifferText(d));
