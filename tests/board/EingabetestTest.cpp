@@ -162,7 +162,31 @@ TEST(Eingabetest, HakenSchreibenLoestNurBeiAenderungAus) {
     EXPECT_EQ(f.form.Stand(), nachAbschalten);
 }
 
-// The incremental check must leave texts, tables and lights exactly as a full run does.
+// What the window model keeps of unit u (0..26) must be what a scan of its table finds,
+// and a light that shows the tables must be SudokuFarbe's colour.
+void InhaltWieTabelle(const frmSudoku& form, int u) {
+    const Einheitentabelle& tabelle = u < 9 ? form.TabReihe() : u < 18 ? form.TabSpalte() : form.TabFeld();
+    const int spalte = u % 9 + 1;
+    unsigned ziffern = 0, doppelt = 0;
+    for (int k = 1; k <= 9; ++k) {
+        const int v = tabelle[TabIndex(spalte, k)];
+        if (v == 0) continue;
+        if (ziffern & (1u << v)) doppelt |= 1u << v;
+        ziffern |= 1u << v;
+    }
+    ASSERT_EQ(form.Inhalt(u).ziffern, ziffern) << "unit " << u;
+    ASSERT_EQ(form.Inhalt(u).doppelt, doppelt) << "unit " << u;
+    if (!form.AmplenAktuell()) return;
+    const char* art = u < 9 ? "R" : u < 18 ? "S" : "F";
+    const int16_t position = static_cast<int16_t>(spalte);
+    const uint32_t ample = u < 9    ? form.AmpleReihe(u)
+                           : u < 18 ? form.AmpleZeile(u - 9)
+                                    : form.AmpleBlock(u - 18);
+    ASSERT_EQ(ample, SudokuFarbe(form, art, position)) << "unit " << u;
+}
+
+// The incremental check must leave texts, tables and lights exactly as a full run does,
+// and the lights as the unit test colours the tables.
 TEST(Eingabetest, SchrittweiseGleichVollemDurchlauf) {
     const char* texte[] = {"", "1", "5", "9", "9.2", "12", "0", "abc", "-3", "2.5", "&H3", "1e999", " 7 "};
     std::mt19937 zufall(20261212);
@@ -188,6 +212,10 @@ TEST(Eingabetest, SchrittweiseGleichVollemDurchlauf) {
             ASSERT_EQ(schrittweise.form.AmpleBlock(j), voll.form.AmpleBlock(j)) << n;
         }
         for (int e = 0; e < 100; ++e) ASSERT_TRUE(voll.form.TabFeld()[e] >= 0 && voll.form.TabFeld()[e] <= 9);
+        for (int u = 0; u < 27; ++u) {
+            SCOPED_TRACE(n);
+            InhaltWieTabelle(schrittweise.form, u);
+        }
     }
 }
 
