@@ -57,9 +57,9 @@ struct Frage {
 class Wegweiser {
    public:
     // Nodes of the free search before a question goes to the clause solver.
-    static constexpr long kSuchknoten = 1000;
+    static constexpr long kSuchknoten = 100;
     // The same for a question below a root that has needed the clause solver.
-    static constexpr long kSuchknotenNachKlauseln = 64;
+    static constexpr long kSuchknotenNachKlauseln = 16;
     // Nodes of the search in index order for a root's first completion.
     static constexpr long kReihenfolgeKnoten = 200;
 
