@@ -119,10 +119,10 @@ void frmSudoku::Eingabetest(int i) {
     }
 }
 
+// The tables need no rebuild here: every write of a left cell has entered its value.
 void frmSudoku::EinSudoku_Change(int16_t /*Index*/) {
     for (int i = 0; i < 81; ++i)
         if (ein_[i].wert.zahl > 9) EinTextSetzen(i, "");
-    for (int i = 0; i < 81; ++i) TabellenEintragen(i);
     if (chkPruefen_ == 1)
         AmplenSetzen();
     else

@@ -120,8 +120,9 @@ class frmSudoku {
     // kept with every table write, so that a light or a candidate list needs no scan of
     // the unit's nine entries.
     const Einheitinhalt& Inhalt(int u) const { return inhalt_[u]; }
-    // The full input check: removes numbers above 9, rebuilds all three tables and,
-    // while chkPruefen is checked, recolours all 27 lights. Index is not used.
+    // The full input check: removes numbers above 9 and, while chkPruefen is checked,
+    // recolours all 27 lights. The tables need no rebuild: every write keeps them.
+    // Index is not used.
     void EinSudoku_Change(int16_t Index);
     void chkPruefen_Click();
 

@@ -5,9 +5,11 @@
 #include <random>
 
 #include "Brett.h"
+#include "Einheiten.h"
 #include "Einheitentest.h"
 #include "Farben.h"
 #include "Zelloperationen.h"
+#include "Zellwert.h"
 
 namespace {
 
@@ -185,8 +187,8 @@ void InhaltWieTabelle(const frmSudoku& form, int u) {
     ASSERT_EQ(ample, SudokuFarbe(form, art, position)) << "unit " << u;
 }
 
-// The incremental check must leave texts, tables and lights exactly as a full run does,
-// and the lights as the unit test colours the tables.
+// The incremental check must leave texts, tables and lights exactly as a full run does:
+// every cell's value in the tables, and the lights as the unit test colours them.
 TEST(Eingabetest, SchrittweiseGleichVollemDurchlauf) {
     const char* texte[] = {"", "1", "5", "9", "9.2", "12", "0", "abc", "-3", "2.5", "&H3", "1e999", " 7 "};
     std::mt19937 zufall(20261212);
@@ -206,6 +208,15 @@ TEST(Eingabetest, SchrittweiseGleichVollemDurchlauf) {
         ASSERT_EQ(schrittweise.form.TabReihe(), voll.form.TabReihe());
         ASSERT_EQ(schrittweise.form.TabSpalte(), voll.form.TabSpalte());
         ASSERT_EQ(schrittweise.form.TabFeld(), voll.form.TabFeld());
+        for (int z = 0; z < 81; ++z) {  // each cell's value at its place in all three tables
+            const int16_t wert = Tabellenwert(ZellwertLesen(schrittweise.form.EinText(z)));
+            const int reihe = ReiheDerZelle(z) + 1, spalte = SpalteDerZelle(z) + 1;
+            ASSERT_EQ(schrittweise.form.TabReihe()[TabIndex(reihe, spalte)], wert) << z;
+            ASSERT_EQ(schrittweise.form.TabSpalte()[TabIndex(spalte, reihe)], wert) << z;
+            ASSERT_EQ(schrittweise.form.TabFeld()[TabIndex(BlockDerZelle(z) + 1, SlotDerZelle(z, 2) + 1)],
+                      wert)
+                << z;
+        }
         for (int j = 0; j < 9; ++j) {
             ASSERT_EQ(schrittweise.form.AmpleReihe(j), voll.form.AmpleReihe(j)) << n;
             ASSERT_EQ(schrittweise.form.AmpleZeile(j), voll.form.AmpleZeile(j)) << n;
