@@ -124,34 +124,34 @@ int ErsteInReihenfolgeSuchen(const Suchstand& stand, Gitter& erste, Knotenzaehle
 Aufgabe AufgabeBauen(const Gitter& ziffern, Zellmenge variablen, bool wiederholungSperrt) {
     Aufgabe a;
     a.variablen = variablen;
-    std::array<uint16_t, 27> belegt{};
-    std::array<bool, 27> wiederholt{};
     std::array<int, 27> variable{};
-    for (int e = 0; e < kEinheiten; ++e)
-        for (uint8_t z : kZellenDerEinheit[e]) {
-            if (variablen.enthaelt(z)) {
-                ++variable[e];
-                continue;
-            }
-            int d = ziffern[z];
-            if (d < 1 || d > 9) continue;
-            wiederholt[e] = wiederholt[e] || (belegt[e] & ZiffernBit(d));
-            belegt[e] |= ZiffernBit(d);
+    for (int z = 0; z < kZellen; ++z) {
+        const auto& einheiten = kEinheitenDerZelle[z];
+        if (variablen.enthaelt(z)) {
+            for (uint8_t e : einheiten) ++variable[e];
+            continue;
         }
+        const int d = ziffern[z];
+        if (d < 1 || d > 9) continue;
+        for (uint8_t e : einheiten) {
+            if (a.gehalten[e] & ZiffernBit(d)) a.wiederholt |= 1u << e;
+            a.gehalten[e] |= ZiffernBit(d);
+        }
+    }
     for (int e = 0; e < kEinheiten; ++e) {
-        uint16_t frei = kAlleZiffern & static_cast<uint16_t>(~belegt[e]);
+        uint16_t frei = kAlleZiffern & static_cast<uint16_t>(~a.gehalten[e]);
         if (variable[e] == 0) continue;
         if (variable[e] == Anzahl(frei))
             a.pflicht[e] = frei;
         else
             a.schlupf |= 1u << e;
     }
-    for (int z = 0; z < kZellen; ++z) {
-        if (!variablen.enthaelt(z)) continue;
+    const uint32_t gesperrt = wiederholungSperrt ? a.wiederholt : 0;
+    for (int z = variablen.naechste(-1); z >= 0; z = variablen.naechste(z)) {
         uint16_t m = kAlleZiffern;
         for (uint8_t e : kEinheitenDerZelle[z]) {
-            m &= static_cast<uint16_t>(~belegt[e]);
-            if (wiederholungSperrt && wiederholt[e]) m = 0;
+            m &= static_cast<uint16_t>(~a.gehalten[e]);
+            if (gesperrt >> e & 1) m = 0;
         }
         a.maske[z] = m;
     }

@@ -54,19 +54,6 @@ Zellmenge Unterschiede(const Gitter& a, const Gitter& b) {
 
 }  // namespace
 
-Wegweiser::Umfeld Wegweiser::UmfeldVon(const Frage& frage) {
-    Umfeld umfeld;
-    for (int z = 0; z < 81; ++z) {
-        const int d = frage.werte[z];
-        if (frage.variablen.enthaelt(z) || d < 1 || d > 9) continue;
-        for (uint8_t u : kEinheitenDerZelle[z]) {
-            if (umfeld.gehalten[u] & ZiffernBit(d)) umfeld.wiederholt |= 1u << u;
-            umfeld.gehalten[u] |= ZiffernBit(d);
-        }
-    }
-    return umfeld;
-}
-
 // Do the newly held cells `pruefen` repeat nothing among themselves, nor in the cells
 // held before (those outside the old question's variables, whose digits `vorher` sums
 // up), nor in the cells of `gehalten`? Where a repeat blocks units, they must also lie
@@ -124,9 +111,9 @@ bool Wegweiser::Erinnert(const Befund& befund, const Frage& frage, bool& antwort
 Wegweiser::Befund Wegweiser::Suchen(const Frage& frage, bool wurzel) {
     LaufPause pause(form_, pruefenHaelt_);
     Knotenzaehler zaehler([&pause] { pause(); });
-    Befund befund{true, frage, UmfeldVon(frage), 0, {}};
-    Gitter zweiter{};
     const Aufgabe aufgabe = AufgabeBauen(frage.werte, frage.variablen, frage.wiederholungSperrt);
+    Befund befund{true, frage, {aufgabe.gehalten, aufgabe.wiederholt}, 0, {}};
+    Gitter zweiter{};
     if (wurzel) wurzelKlauseln_.reset();
     std::optional<Suchstand> anfang = Suchstand::Anfang(aufgabe);
     if (!anfang) return befund;

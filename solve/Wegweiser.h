@@ -84,7 +84,6 @@ class Wegweiser {
         Gitter zeuge{};                   // the completion kept
         bool ersteInReihenfolge = false;  // the one kept is the first in index order
     };
-    static Umfeld UmfeldVon(const Frage& frage);
     static bool GleichesUmfeld(const Frage& alt, const Frage& frage);
     static bool FestgelegteVertraeglich(const Frage& neu, Zellmenge pruefen, const Umfeld& vorher,
                                         Zellmenge gehalten = {});
