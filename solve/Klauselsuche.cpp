@@ -22,15 +22,17 @@ namespace {
 
 int Literal(int zelle, int d) { return zelle * 9 + d; }  // d 1..9, so never 0
 
-// What the solver calls back to learn whether to stop: every few milliseconds the caller's pause.
+// What the solver calls back to learn whether to stop: every few milliseconds the caller's
+// pause, and at every call whether the caller wants it to stop.
 struct Halt {
     const std::function<void()>& pause;
+    const std::function<bool()>& aufhoeren;
     std::chrono::steady_clock::time_point naechste = std::chrono::steady_clock::now();
     std::exception_ptr fehler;
 
     static int Abfragen(void* zustand) {
         auto& halt = *static_cast<Halt*>(zustand);
-        if (halt.fehler) return 1;
+        if (halt.fehler || (halt.aufhoeren && halt.aufhoeren())) return 1;
         const auto jetzt = std::chrono::steady_clock::now();
         if (jetzt < halt.naechste) return 0;
         halt.naechste = jetzt + std::chrono::milliseconds(2);
@@ -135,10 +137,11 @@ void Klauselloeser::Ablesen(Gitter& ziel) const {
 }
 
 int Klauselloeser::Loesen(Zellmenge fest, const Gitter& werte, int hoechstens, Gitter& erste, Gitter* zweite,
-                          const std::function<void()>& pause) {
+                          const std::function<void()>& pause, const std::function<bool()>& aufhoeren,
+                          bool* offen) {
     for (int z = fest.naechste(-1); z >= 0; z = fest.naechste(z))
         if (!(aufgabe_.maske[z] & ZiffernBit(werte[z]))) return 0;  // a digit no completion can hold there
-    Halt halt{pause, std::chrono::steady_clock::now(), nullptr};
+    Halt halt{pause, aufhoeren, std::chrono::steady_clock::now(), nullptr};
     ccadical_set_terminate(c_, &halt, &Halt::Abfragen);
     // The second completion must differ from the first outside `fest`; that clause holds
     // only under an assumption of this call, and is switched off for good afterwards.
@@ -151,6 +154,10 @@ int Klauselloeser::Loesen(Zellmenge fest, const Gitter& werte, int hoechstens, G
         if (gefunden == 1) ccadical_assume(c_, zweiteGesucht);
         const int ergebnis = ccadical_solve(c_);
         if (halt.fehler) break;
+        if (ergebnis == 0) {  // stopped by `aufhoeren`, undecided
+            if (offen) *offen = true;
+            break;
+        }
         if (ergebnis != 10) break;  // 20: no (further) completion
         Ablesen(*ziel);
         ++gefunden;

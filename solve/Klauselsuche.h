@@ -26,9 +26,12 @@ class Klauselloeser {
     // (variables of the board) holds the digit `werte` gives it, as LoesungenSuchen gives
     // them: every variable's digit, 0 elsewhere. Returns how many were found. `pause` runs
     // every few milliseconds of solving; when it throws, the solver stops and the
-    // exception goes on to the caller.
+    // exception goes on to the caller. `aufhoeren`, when given, is asked all the time
+    // (from the thread that solves) whether to stop; when it stops the call undecided,
+    // `*offen` is set, and a count below `hoechstens` then proves nothing.
     int Loesen(Zellmenge fest, const Gitter& werte, int hoechstens, Gitter& erste, Gitter* zweite,
-               const std::function<void()>& pause);
+               const std::function<void()>& pause, const std::function<bool()>& aufhoeren = {},
+               bool* offen = nullptr);
 
    private:
     void Ablesen(Gitter& ziel) const;

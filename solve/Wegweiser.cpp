@@ -17,8 +17,12 @@
 #include "Wegweiser.h"
 
 #include <array>
+#include <atomic>
 #include <cstring>
+#include <functional>
+#include <limits>
 #include <memory>
+#include <thread>
 
 #include "Einheiten.h"
 #include "Klauselsuche.h"
@@ -84,7 +88,8 @@ bool Wegweiser::GleichesUmfeld(const Frage& alt, const Frage& frage) {
            (Unterschiede(alt.werte, frage.werte) & ~alt.variablen).leer();
 }
 
-Wegweiser::Wegweiser(frmSudoku& form, bool pruefenHaelt) : form_(form), pruefenHaelt_(pruefenHaelt) {}
+Wegweiser::Wegweiser(frmSudoku& form, bool pruefenHaelt, Suchbudget budget)
+    : form_(form), pruefenHaelt_(pruefenHaelt), budget_(budget) {}
 
 bool Wegweiser::Erinnert(const Befund& befund, const Frage& frage, bool& antwort) {
     const Frage& alt = befund.frage;
@@ -110,55 +115,144 @@ bool Wegweiser::Erinnert(const Befund& befund, const Frage& frage, bool& antwort
 
 Wegweiser::Befund Wegweiser::Suchen(const Frage& frage, bool wurzel) {
     LaufPause pause(form_, pruefenHaelt_);
-    Knotenzaehler zaehler([&pause] { pause(); });
     const Aufgabe aufgabe = AufgabeBauen(frage.werte, frage.variablen, frage.wiederholungSperrt);
     Befund befund{true, frage, {aufgabe.gehalten, aufgabe.wiederholt}, 0, {}};
-    Gitter zweiter{};
     if (wurzel) wurzelKlauseln_.reset();
     std::optional<Suchstand> anfang = Suchstand::Anfang(aufgabe);
     if (!anfang) return befund;
-    bool offen = false;
-    try {
-        // The root's first completion in index order answers every question the engines
-        // put on their way to it; where the order is a poor one, the free search goes on.
-        if (wurzel) {
-            const int erste =
-                ErsteInReihenfolgeSuchen(*anfang, befund.zeuge, zaehler, kReihenfolgeKnoten, &offen);
-            if (!offen) {
-                befund.loesungen = erste > 0 ? 2 : 0;
-                befund.ersteInReihenfolge = erste > 0;
-                knoten_ += zaehler.Knoten();
-                return befund;
-            }
+    // The root's first completion in index order answers every question the engines
+    // put on their way to it; where the order is a poor one, the other searches go on.
+    if (wurzel) {
+        Knotenzaehler zaehler([&pause] { pause(); });
+        bool offen = false;
+        int erste;
+        try {
+            erste = ErsteInReihenfolgeSuchen(*anfang, befund.zeuge, zaehler, kReihenfolgeKnoten, &offen);
+        } catch (const LaufUnterbrochen&) {
+            knoten_ += zaehler.Knoten();
+            throw;
         }
-        // Once the root has needed the clause solver, its questions are likely hard too.
-        const long grenze = !wurzel && wurzelKlauseln_ ? kSuchknotenNachKlauseln : kSuchknoten;
-        befund.loesungen = LoesungenSuchen(*anfang, 2, befund.zeuge, &zweiter, zaehler, grenze, &offen);
-    } catch (const LaufUnterbrochen&) {
         knoten_ += zaehler.Knoten();
-        throw;
+        if (!offen) {
+            befund.loesungen = erste > 0 ? 2 : 0;
+            befund.ersteInReihenfolge = erste > 0;
+            return befund;
+        }
     }
-    knoten_ += zaehler.Knoten();
-    if (!offen) return befund;
+    return BeideSuchen(frage, wurzel, aufgabe, *anfang, pause, std::move(befund));
+}
+
+namespace {
+
+// Ends the free search when the clause solver has decided the question first.
+struct Ueberholt {};
+
+// The clause solver's thread: started for one question, stopped and joined whichever
+// way the question ends, so that nothing it uses outlives it.
+class Klauselfaden {
+   public:
+    Klauselfaden(std::atomic<bool>& aufhoeren, std::function<void()> arbeit)
+        : aufhoeren_(aufhoeren), faden_(std::move(arbeit)) {}
+    ~Klauselfaden() { Anhalten(); }
+    Klauselfaden(const Klauselfaden&) = delete;
+    Klauselfaden& operator=(const Klauselfaden&) = delete;
+    void Anhalten() {
+        aufhoeren_ = true;
+        if (faden_.joinable()) faden_.join();
+    }
+
+   private:
+    std::atomic<bool>& aufhoeren_;
+    std::thread faden_;
+};
+
+}  // namespace
+
+// Neither search is the faster one on every question: a few hundred nodes of the free
+// search find what takes the clause solver many milliseconds, and the other way round.
+// So once the free search has not decided within its budget, both go on at once, the
+// clause solver in a thread of its own, until one of them decides; the other is
+// stopped. Only this thread processes events: the free search does so every
+// Knotenzaehler::kPauseAlle nodes, and looks then whether the clause solver has decided.
+Wegweiser::Befund Wegweiser::BeideSuchen(const Frage& frage, bool wurzel, const Aufgabe& aufgabe,
+                                         const Suchstand& anfang, LaufPause& pause, Befund befund) {
+    Gitter zweiter{};
+    {
+        // Once the root has needed the clause solver, its questions are likely hard too.
+        Knotenzaehler zaehler([&pause] { pause(); });
+        bool offen = false;
+        try {
+            befund.loesungen = LoesungenSuchen(
+                anfang, 2, befund.zeuge, &zweiter, zaehler,
+                !wurzel && wurzelKlauseln_ ? budget_.knotenNachKlauseln : budget_.knoten, &offen);
+        } catch (const LaufUnterbrochen&) {
+            knoten_ += zaehler.Knoten();
+            throw;
+        }
+        knoten_ += zaehler.Knoten();
+        if (!offen) return befund;
+    }
     // The clause solver: the root's own, which keeps what it learns for the questions
-    // below the root; a fresh one for a question elsewhere.
-    auto weiter = [&pause] { pause(); };
+    // below the root, with the held cells as assumptions; a fresh one for a question elsewhere.
+    Klauselloeser* klauseln;
+    std::unique_ptr<Klauselloeser> eigene;
+    Zellmenge annahmen;
+    bool unterWurzel = false;
     if (wurzel) {
         wurzelKlauseln_ = std::make_unique<Klauselloeser>(aufgabe);
-        befund.loesungen =
-            wurzelKlauseln_->Loesen(Zellmenge{}, frage.werte, 2, befund.zeuge, &zweiter, weiter);
+        klauseln = wurzelKlauseln_.get();
     } else if (wurzel_.gueltig && GleichesUmfeld(wurzel_.frage, frage) &&
                FestgelegteVertraeglich(frage, wurzel_.frage.variablen & ~frage.variablen, wurzel_.umfeld)) {
         if (!wurzelKlauseln_)
             wurzelKlauseln_ = std::make_unique<Klauselloeser>(
                 AufgabeBauen(wurzel_.frage.werte, wurzel_.frage.variablen, wurzel_.frage.wiederholungSperrt));
-        const int gefunden = wurzelKlauseln_->Loesen(wurzel_.frage.variablen & ~frage.variablen, frage.werte,
-                                                     1, befund.zeuge, nullptr, weiter);
-        befund.loesungen = gefunden > 0 ? 2 : 0;  // one kept; whether there are more is open
+        klauseln = wurzelKlauseln_.get();
+        annahmen = wurzel_.frage.variablen & ~frage.variablen;
+        unterWurzel = true;
     } else {
-        befund.loesungen =
-            Klauselloeser(aufgabe).Loesen(Zellmenge{}, frage.werte, 2, befund.zeuge, &zweiter, weiter);
+        eigene = std::make_unique<Klauselloeser>(aufgabe);
+        klauseln = eigene.get();
     }
+    // What the clause solver's thread finds; read here only once it has set `entschieden`,
+    // or after it has been joined.
+    struct Klauselfund {
+        int gefunden = 0;
+        Gitter erste{}, zweite{};
+        std::atomic<bool> entschieden{false}, aufhoeren{false};
+    } fund;
+    Klauselfaden faden(fund.aufhoeren, [&fund, &frage, klauseln, annahmen, unterWurzel] {
+        auto still = [] {};  // events are the other thread's business only
+        std::function<bool()> aufhoeren = [&fund] { return fund.aufhoeren.load(); };
+        bool offen = false;
+        try {
+            fund.gefunden = klauseln->Loesen(annahmen, frage.werte, unterWurzel ? 1 : 2, fund.erste,
+                                             unterWurzel ? nullptr : &fund.zweite, still, aufhoeren, &offen);
+        } catch (...) {
+            return;  // out of memory: the free search goes on alone
+        }
+        if (!offen) fund.entschieden = true;
+    });
+    Knotenzaehler zaehler([&pause, &fund] {
+        pause();
+        if (fund.entschieden) throw Ueberholt{};
+    });
+    try {
+        bool offen = false;
+        befund.loesungen = LoesungenSuchen(anfang, 2, befund.zeuge, &zweiter, zaehler,
+                                           std::numeric_limits<long>::max(), &offen);
+        knoten_ += zaehler.Knoten();
+        faden.Anhalten();
+        return befund;
+    } catch (const Ueberholt&) {
+        knoten_ += zaehler.Knoten();
+    } catch (...) {
+        knoten_ += zaehler.Knoten();
+        faden.Anhalten();
+        throw;
+    }
+    faden.Anhalten();
+    befund.zeuge = fund.erste;
+    befund.loesungen = unterWurzel && fund.gefunden > 0 ? 2 : fund.gefunden;  // 2: one kept, more open
     return befund;
 }
 

@@ -13,19 +13,20 @@
 // placed on its way to the question.
 //
 // The guide answers from memory where it can, and otherwise searches: the free search
-// (Loesungssuche.h) first, and the clause solver (Klauselsuche.h) when that has not
-// decided after kSuchknoten nodes. It remembers two searched questions with up to two
-// of their completions: the last one, and the root of the run, which frees the
-// `gesetzt` cells as well. A root without completion answers "no" to every question
-// below it, and a root with one completion answers each by comparison; a run on a board
-// that is unsolvable or has a single solution then searches once. For a root, the guide
-// first looks for its first completion in index order (cells ascending, digits ascending),
-// for up to kReihenfolgeKnoten nodes: that one answers every question an engine puts on
-// its way there, since an engine holds cells before its variables and tries digits in
-// ascending order; a run that ends on it searches once, however many solutions the board
-// has. A question below the
-// root goes to the root's own clause solver, with the `gesetzt` digits as assumptions,
-// so that what the solver learned for one question serves the next.
+// (Loesungssuche.h) first, and when that has not decided within its budget, the clause
+// solver (Klauselsuche.h) beside it, in a thread of its own, until one decides. It
+// remembers two searched questions with up to two of their completions: the last one,
+// and the root of the run, which frees the `gesetzt` cells as well. A root without
+// completion answers "no" to every question below it, and a root with one completion
+// answers each by comparison; a run on a board that is unsolvable or has a single
+// solution then searches once. For a root, the guide first looks for its first
+// completion in index order (cells ascending, digits ascending), for up to
+// kReihenfolgeKnoten nodes: that one answers every question an engine puts on its way
+// there, since an engine holds cells before its variables and tries digits in ascending
+// order; a run that ends on it searches once, however many solutions the board has. A
+// question below the root goes to the root's own clause solver, with the `gesetzt`
+// digits as assumptions, so that what the solver learned for one question serves the
+// next.
 //
 // An answer is "yes" whenever the question was cut short: the search processes pending
 // events every few milliseconds, and stops when "Abbrechen" was pressed, the trial
@@ -43,6 +44,7 @@
 #include <memory>
 
 #include "Klauselsuche.h"
+#include "LaufPause.h"
 #include "Loesungssuche.h"
 
 class frmSudoku;
@@ -54,17 +56,20 @@ struct Frage {
     bool wiederholungSperrt = false;
 };
 
+// What the free search may spend on a question before the clause solver joins it.
+// Tests make them small, so that both search at once on many questions.
+struct Suchbudget {
+    long knoten = 100;             // nodes of the free search alone
+    long knotenNachKlauseln = 16;  // the same below a root that has needed the clause solver
+};
+
 class Wegweiser {
    public:
-    // Nodes of the free search before a question goes to the clause solver.
-    static constexpr long kSuchknoten = 100;
-    // The same for a question below a root that has needed the clause solver.
-    static constexpr long kSuchknotenNachKlauseln = 16;
     // Nodes of the search in index order for a root's first completion.
     static constexpr long kReihenfolgeKnoten = 200;
 
     // With `pruefenHaelt`, a checked chkPruefen cuts a question short (the trial solver).
-    Wegweiser(frmSudoku& form, bool pruefenHaelt);
+    Wegweiser(frmSudoku& form, bool pruefenHaelt, Suchbudget budget = Suchbudget{});
     bool Loesbar(const Frage& frage);
     long Knoten() const { return knoten_; }
 
@@ -91,9 +96,13 @@ class Wegweiser {
     static bool Erinnert(const Befund& befund, const Frage& frage, bool& antwort);
     // Searches a question, the root of the run when `wurzel`; throws LaufUnterbrochen.
     Befund Suchen(const Frage& frage, bool wurzel);
+    // The free search, then also the clause solver, until one decides the question.
+    Befund BeideSuchen(const Frage& frage, bool wurzel, const Aufgabe& aufgabe, const Suchstand& anfang,
+                       LaufPause& pause, Befund befund);
 
     frmSudoku& form_;
     bool pruefenHaelt_;
+    Suchbudget budget_;
     long knoten_ = 0;
     Befund letzte_, wurzel_;
     std::unique_ptr<Klauselloeser> wurzelKlauseln_;  // the root put to the clause solver, once it needed it

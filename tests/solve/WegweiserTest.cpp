@@ -103,7 +103,9 @@ TEST(Wegweiser, AntwortetWieDieMesslatte) {
     int verglichen = 0, fragen = 0;
     for (int brett = 0; brett < 150; ++brett) {
         Fenster f;
-        Wegweiser wegweiser(f.form, false);
+        // Every other board with the smallest budget: the clause solver then searches
+        // beside the free search on nearly every question, and either may decide it.
+        Wegweiser wegweiser(f.form, false, brett % 2 ? Suchbudget{1, 1} : Suchbudget{});
         const Frage erste = ZufallsFrage(zufall);
         std::optional<Gitter> loesung;
         verglichen += GleicheAntwort(wegweiser, erste, loesung);
@@ -165,6 +167,23 @@ TEST(Wegweiser, KlauselnWieDieFreieSuche) {
     EXPECT_EQ(Klauselloeser(AufgabeBauen(loch.werte, loch.variablen, false))
                   .Loesen(Zellmenge{}, loch.werte, 1, zeuge, nullptr, stille),
               0);
+}
+
+// A clause solver told to stop says it decided nothing, and a later call goes on from
+// there to the answer. The deleted-given board is far from decided at the first poll.
+TEST(Wegweiser, KlauselnAngehalten) {
+    auto stille = [] {};
+    const Frage loch = LochFrage();
+    Klauselloeser klauseln(AufgabeBauen(loch.werte, loch.variablen, false));
+    Gitter zeuge{};
+    bool offen = false;
+    EXPECT_EQ(klauseln.Loesen(
+                  Zellmenge{}, loch.werte, 1, zeuge, nullptr, stille, [] { return true; }, &offen),
+              0);
+    EXPECT_TRUE(offen);
+    offen = false;
+    EXPECT_EQ(klauseln.Loesen(Zellmenge{}, loch.werte, 1, zeuge, nullptr, stille, {}, &offen), 0);
+    EXPECT_FALSE(offen);
 }
 
 // One clause solver asked many times, with variables held on digits: as many
