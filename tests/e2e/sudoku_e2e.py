@@ -535,7 +535,9 @@ def journey_spieler(s, data_dir):
     s.click("-->")
     wait_for("the givens after -->", lambda: s.given_cells() == {39, 40, 41, 80}, timeout=20)
     use_file_dialog(s, "Speichern", "spiel")
-    check(os.path.exists(os.path.join(s.app_dir, "spiel.sud")), "spiel.sud was not written")
+    # The dialog closes before the file is written and flushed to the disk.
+    saved = os.path.join(s.app_dir, "spiel.sud")
+    wait_for(f"{saved} to be written", lambda: os.path.exists(saved), timeout=20)
     read_note(s, "Gespeichert: spiel.sud", "the note of Speichern")
     s.click("Leeren")
     wait_for("the empty board", lambda: not s.given_cells(), timeout=20)
