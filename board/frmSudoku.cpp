@@ -2,12 +2,13 @@
 // The window model's state and its window operations, with the input check
 // that every change of a left cell runs.
 //
-// The check is kept incremental: a write updates only the three table entries
-// of its cell, what its three units hold (Inhalt), and their lights. That leaves exactly what a full
-// run over all 81 cells would leave, because (a) every left write runs it, so no
-// other cell can hold a number above 9, and (b) while the box stays checked the
-// other 24 lights already show their unchanged units. When the lights may be
-// stale (at start, or after a check with the box unchecked) a full recolour runs.
+// The check is kept incremental: a write updates only the three table entries of its
+// cell, what its three units hold (Inhalt), and their lights. That leaves exactly
+// what a full run over all 81 cells would leave, because (a) every left write runs
+// it, so no other cell can hold a number above 9, and (b) while the box stays
+// checked the other 24 lights already show their unchanged units. When the lights
+// may be stale (at start, or after a check with the box unchecked) a full recolour
+// runs.
 #include "frmSudoku.h"
 
 #include "Einheiten.h"
@@ -137,9 +138,9 @@ void frmSudoku::TabellenEintragen(int i) {
     tabSpalte_[platz.spalte] = v;
     tabFeld_[platz.feld] = v;
     if (alt == v) return;
+    const uint16_t altBit = static_cast<uint16_t>(1u << alt), neuBit = static_cast<uint16_t>(1u << v);
     for (uint8_t u : kEinheitenDerZelle[i]) {
         Einheitinhalt& e = inhalt_[u];
-        const uint16_t altBit = static_cast<uint16_t>(1u << alt), neuBit = static_cast<uint16_t>(1u << v);
         if (alt != 0) {
             const uint8_t n = --e.anzahl[alt];
             if (n == 0) e.ziffern &= static_cast<uint16_t>(~altBit);

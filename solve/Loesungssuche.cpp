@@ -134,23 +134,23 @@ Aufgabe AufgabeBauen(const Gitter& ziffern, Zellmenge variablen, bool wiederholu
         const int d = ziffern[z];
         if (d < 1 || d > 9) continue;
         for (uint8_t e : einheiten) {
-            if (a.gehalten[e] & ZiffernBit(d)) a.wiederholt |= 1u << e;
-            a.gehalten[e] |= ZiffernBit(d);
+            if (a.umfeld.gehalten[e] & ZiffernBit(d)) a.umfeld.wiederholt |= 1u << e;
+            a.umfeld.gehalten[e] |= ZiffernBit(d);
         }
     }
     for (int e = 0; e < kEinheiten; ++e) {
-        uint16_t frei = kAlleZiffern & static_cast<uint16_t>(~a.gehalten[e]);
+        uint16_t frei = kAlleZiffern & static_cast<uint16_t>(~a.umfeld.gehalten[e]);
         if (variable[e] == 0) continue;
         if (variable[e] == Anzahl(frei))
             a.pflicht[e] = frei;
         else
             a.schlupf |= 1u << e;
     }
-    const uint32_t gesperrt = wiederholungSperrt ? a.wiederholt : 0;
+    const uint32_t gesperrt = wiederholungSperrt ? a.umfeld.wiederholt : 0;
     for (int z = variablen.naechste(-1); z >= 0; z = variablen.naechste(z)) {
         uint16_t m = kAlleZiffern;
         for (uint8_t e : kEinheitenDerZelle[z]) {
-            m &= static_cast<uint16_t>(~a.gehalten[e]);
+            m &= static_cast<uint16_t>(~a.umfeld.gehalten[e]);
             if (gesperrt >> e & 1) m = 0;
         }
         a.maske[z] = m;

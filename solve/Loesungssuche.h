@@ -28,14 +28,20 @@
 
 using Gitter = std::array<int8_t, 81>;  // a digit 1..9 per cell, 0 where none
 
+// What the cells other than the variables hold: the digits of each unit, and the units
+// in which a digit is held twice (bit u).
+struct Umfeld {
+    std::array<uint16_t, 27> gehalten{};
+    uint32_t wiederholt = 0;
+};
+
 // The board handed to the search.
 struct Aufgabe {
-    Zellmenge variablen;                  // the cells that must take a digit
-    std::array<uint16_t, 81> maske{};     // each variable's candidates before any propagation
-    std::array<uint16_t, 27> pflicht{};   // the digits each unit must place (see above)
-    uint32_t schlupf = 0;                 // bit u: unit u has slack
-    std::array<uint16_t, 27> gehalten{};  // the digits the other cells hold in each unit
-    uint32_t wiederholt = 0;              // bit u: one of those digits is held twice in unit u
+    Zellmenge variablen;                 // the cells that must take a digit
+    std::array<uint16_t, 81> maske{};    // each variable's candidates before any propagation
+    std::array<uint16_t, 27> pflicht{};  // the digits each unit must place (see above)
+    uint32_t schlupf = 0;                // bit u: unit u has slack
+    Umfeld umfeld;
 };
 
 // Builds the board from the digit each cell holds (0..9) and which cells are

@@ -20,7 +20,6 @@
 #include <atomic>
 #include <cstring>
 #include <functional>
-#include <limits>
 #include <memory>
 #include <thread>
 
@@ -55,6 +54,40 @@ Zellmenge Unterschiede(const Gitter& a, const Gitter& b) {
     anders.hi |= uint64_t{a[80] != b[80]} << 16;
     return anders;
 }
+
+// Ends the free search when the clause solver has decided the question first.
+struct Ueberholt {};
+
+// A node counter for one stretch of search, whose nodes go to the guide's count however
+// the stretch ends.
+struct Gezaehlt {
+    Knotenzaehler zaehler;
+    long& summe;
+    Gezaehlt(std::function<void()> pause, long& summe_) : zaehler(std::move(pause)), summe(summe_) {}
+    Gezaehlt(LaufPause& pause, long& summe_) : Gezaehlt([&pause] { pause(); }, summe_) {}
+    ~Gezaehlt() { summe += zaehler.Knoten(); }
+    Gezaehlt(const Gezaehlt&) = delete;
+    Gezaehlt& operator=(const Gezaehlt&) = delete;
+};
+
+// The clause solver's thread: started for one question, stopped and joined whichever
+// way the question ends, so that nothing it uses outlives it.
+class Klauselfaden {
+   public:
+    Klauselfaden(std::atomic<bool>& aufhoeren, std::function<void()> arbeit)
+        : aufhoeren_(aufhoeren), faden_(std::move(arbeit)) {}
+    ~Klauselfaden() { Anhalten(); }
+    Klauselfaden(const Klauselfaden&) = delete;
+    Klauselfaden& operator=(const Klauselfaden&) = delete;
+    void Anhalten() {
+        aufhoeren_ = true;
+        if (faden_.joinable()) faden_.join();
+    }
+
+   private:
+    std::atomic<bool>& aufhoeren_;
+    std::thread faden_;
+};
 
 }  // namespace
 
@@ -116,23 +149,17 @@ bool Wegweiser::Erinnert(const Befund& befund, const Frage& frage, bool& antwort
 Wegweiser::Befund Wegweiser::Suchen(const Frage& frage, bool wurzel) {
     LaufPause pause(form_, pruefenHaelt_);
     const Aufgabe aufgabe = AufgabeBauen(frage.werte, frage.variablen, frage.wiederholungSperrt);
-    Befund befund{true, frage, {aufgabe.gehalten, aufgabe.wiederholt}, 0, {}};
+    Befund befund{true, frage, aufgabe.umfeld, 0, {}};
     if (wurzel) wurzelKlauseln_.reset();
     std::optional<Suchstand> anfang = Suchstand::Anfang(aufgabe);
     if (!anfang) return befund;
     // The root's first completion in index order answers every question the engines
     // put on their way to it; where the order is a poor one, the other searches go on.
     if (wurzel) {
-        Knotenzaehler zaehler([&pause] { pause(); });
+        Gezaehlt gezaehlt(pause, knoten_);
         bool offen = false;
-        int erste;
-        try {
-            erste = ErsteInReihenfolgeSuchen(*anfang, befund.zeuge, zaehler, kReihenfolgeKnoten, &offen);
-        } catch (const LaufUnterbrochen&) {
-            knoten_ += zaehler.Knoten();
-            throw;
-        }
-        knoten_ += zaehler.Knoten();
+        const int erste =
+            ErsteInReihenfolgeSuchen(*anfang, befund.zeuge, gezaehlt.zaehler, kReihenfolgeKnoten, &offen);
         if (!offen) {
             befund.loesungen = erste > 0 ? 2 : 0;
             befund.ersteInReihenfolge = erste > 0;
@@ -141,32 +168,6 @@ Wegweiser::Befund Wegweiser::Suchen(const Frage& frage, bool wurzel) {
     }
     return BeideSuchen(frage, wurzel, aufgabe, *anfang, pause, std::move(befund));
 }
-
-namespace {
-
-// Ends the free search when the clause solver has decided the question first.
-struct Ueberholt {};
-
-// The clause solver's thread: started for one question, stopped and joined whichever
-// way the question ends, so that nothing it uses outlives it.
-class Klauselfaden {
-   public:
-    Klauselfaden(std::atomic<bool>& aufhoeren, std::function<void()> arbeit)
-        : aufhoeren_(aufhoeren), faden_(std::move(arbeit)) {}
-    ~Klauselfaden() { Anhalten(); }
-    Klauselfaden(const Klauselfaden&) = delete;
-    Klauselfaden& operator=(const Klauselfaden&) = delete;
-    void Anhalten() {
-        aufhoeren_ = true;
-        if (faden_.joinable()) faden_.join();
-    }
-
-   private:
-    std::atomic<bool>& aufhoeren_;
-    std::thread faden_;
-};
-
-}  // namespace
 
 // Neither search is the faster one on every question: a few hundred nodes of the free
 // search find what takes the clause solver many milliseconds, and the other way round.
@@ -179,17 +180,11 @@ Wegweiser::Befund Wegweiser::BeideSuchen(const Frage& frage, bool wurzel, const 
     Gitter zweiter{};
     {
         // Once the root has needed the clause solver, its questions are likely hard too.
-        Knotenzaehler zaehler([&pause] { pause(); });
+        Gezaehlt gezaehlt(pause, knoten_);
         bool offen = false;
-        try {
-            befund.loesungen = LoesungenSuchen(
-                anfang, 2, befund.zeuge, &zweiter, zaehler,
-                !wurzel && wurzelKlauseln_ ? budget_.knotenNachKlauseln : budget_.knoten, &offen);
-        } catch (const LaufUnterbrochen&) {
-            knoten_ += zaehler.Knoten();
-            throw;
-        }
-        knoten_ += zaehler.Knoten();
+        befund.loesungen =
+            LoesungenSuchen(anfang, 2, befund.zeuge, &zweiter, gezaehlt.zaehler,
+                            !wurzel && wurzelKlauseln_ ? budget_.knotenNachKlauseln : budget_.knoten, &offen);
         if (!offen) return befund;
     }
     // The clause solver: the root's own, which keeps what it learns for the questions
@@ -232,25 +227,18 @@ Wegweiser::Befund Wegweiser::BeideSuchen(const Frage& frage, bool wurzel, const 
         }
         if (!offen) fund.entschieden = true;
     });
-    Knotenzaehler zaehler([&pause, &fund] {
-        pause();
-        if (fund.entschieden) throw Ueberholt{};
-    });
     try {
-        bool offen = false;
-        befund.loesungen = LoesungenSuchen(anfang, 2, befund.zeuge, &zweiter, zaehler,
-                                           std::numeric_limits<long>::max(), &offen);
-        knoten_ += zaehler.Knoten();
-        faden.Anhalten();
-        return befund;
+        Gezaehlt gezaehlt(
+            [&pause, &fund] {
+                pause();
+                if (fund.entschieden) throw Ueberholt{};
+            },
+            knoten_);
+        befund.loesungen = LoesungenSuchen(anfang, 2, befund.zeuge, &zweiter, gezaehlt.zaehler);
+        return befund;  // the thread is stopped on the way out
     } catch (const Ueberholt&) {
-        knoten_ += zaehler.Knoten();
-    } catch (...) {
-        knoten_ += zaehler.Knoten();
-        faden.Anhalten();
-        throw;
     }
-    faden.Anhalten();
+    faden.Anhalten();  // joined: what it found can be read
     befund.zeuge = fund.erste;
     befund.loesungen = unterWurzel && fund.gefunden > 0 ? 2 : fund.gefunden;  // 2: one kept, more open
     return befund;

@@ -74,12 +74,6 @@ class Wegweiser {
     long Knoten() const { return knoten_; }
 
    private:
-    // What the cells outside a question's variables hold: the digits of each unit, and
-    // the units in which a digit is held twice (bit u).
-    struct Umfeld {
-        std::array<uint16_t, 27> gehalten{};
-        uint32_t wiederholt = 0;
-    };
     // A searched question and what the search found.
     struct Befund {
         bool gueltig = false;
