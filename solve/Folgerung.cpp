@@ -198,12 +198,16 @@ bool Streichen(Suchstand& s, int zelle, uint16_t bits, Einzelne& einzelne) {
     return true;
 }
 
-bool Fixpunkt(Suchstand& s, Einzelne& einzelne) {
+bool Fixpunkt(Suchstand& s, Einzelne& einzelne, Regeln regeln) {
     for (;;) {
         if (!EinzelneEintragen(s, einzelne)) return false;
         bool geaendert = false;
         if (!VersteckteEintragen(s, s.unruhig, einzelne, geaendert)) return false;
         if (geaendert || einzelne.anzahl > 0) continue;
+        if (regeln == Regeln::NurEinzelne) {
+            s.unruhig = 0;
+            return true;
+        }
         if (!KreuzungenEintragen(s, s.unruhig, einzelne, geaendert)) return false;
         if (geaendert || einzelne.anzahl > 0) continue;
         for (uint32_t rest = s.unruhig; rest; rest &= rest - 1)

@@ -24,8 +24,10 @@ bool Eintragen(Suchstand& s, int zelle, int d, Einzelne& einzelne);
 bool Streichen(Suchstand& s, int zelle, uint16_t bits, Einzelne& einzelne);
 
 // Settles the collected singles and narrows until nothing changes (see
-// Folgerung.cpp). False when that shows the state has no completion.
-bool Fixpunkt(Suchstand& s, Einzelne& einzelne);
+// Folgerung.cpp), by the rules `regeln`. False when that shows the state has no
+// completion. With Regeln::NurEinzelne the marks are cleared all the same: such a
+// state serves only a search that keeps to the singles.
+bool Fixpunkt(Suchstand& s, Einzelne& einzelne, Regeln regeln = Regeln::Alle);
 
 // For units with slack (Schlupf.cpp): the tight-unit rule and the counting in bands
 // and stacks. Sets `geaendert` when it narrowed anything.

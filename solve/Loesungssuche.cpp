@@ -106,7 +106,8 @@ void InReihenfolge(const Suchstand& s, Reihenfund& fund, Knotenzaehler& zaehler)
     while (!s.maske[zelle]) ++zelle;
     for (uint16_t m = s.maske[zelle]; m; m &= static_cast<uint16_t>(m - 1)) {
         Suchstand kind = s;
-        if (Festlegen(kind, zelle, ZifferVon(NiedrigstesBit(m)))) InReihenfolge(kind, fund, zaehler);
+        if (Festlegen(kind, zelle, ZifferVon(NiedrigstesBit(m)), Regeln::NurEinzelne))
+            InReihenfolge(kind, fund, zaehler);
         if (fund.gefunden || fund.offen) return;
     }
 }
@@ -178,9 +179,9 @@ std::optional<Suchstand> Suchstand::Anfang(const Aufgabe& aufgabe) {
     return s;
 }
 
-bool Festlegen(Suchstand& s, int zelle, int d) {
+bool Festlegen(Suchstand& s, int zelle, int d, Regeln regeln) {
     Einzelne einzelne;
-    return Eintragen(s, zelle, d, einzelne) && Fixpunkt(s, einzelne);
+    return Eintragen(s, zelle, d, einzelne) && Fixpunkt(s, einzelne, regeln);
 }
 
 bool Einschraenken(Suchstand& s, int zelle, uint16_t erlaubt) {

@@ -83,16 +83,23 @@ struct Suchstand {
     static std::optional<Suchstand> Anfang(const Aufgabe& aufgabe);
 };
 
+// Which rules propagation applies (Folgerung.cpp): all of them, or only naked and hidden
+// singles. Singles cost little per node; the other rules pay off where a search must
+// refute large subtrees, not where it mostly walks straight down to a completion.
+enum class Regeln { Alle, NurEinzelne };
+
 // Settles open variable `zelle` on digit d (one of its candidates) and propagates
 // (see Loesungssuche.cpp). False when that shows the state has no completion.
-bool Festlegen(Suchstand& stand, int zelle, int d);
+bool Festlegen(Suchstand& stand, int zelle, int d, Regeln regeln = Regeln::Alle);
 // Narrows open variable `zelle` to the candidates in `erlaubt` and propagates; false
 // as above (also when no candidate is left).
 bool Einschraenken(Suchstand& stand, int zelle, uint16_t erlaubt);
 
 // The first completion of a propagated state in index order: the one whose digits,
 // read cell by cell from cell 0, come first. Found by branching on the open variable
-// with the lowest index, digits ascending. Returns 1 (found, in `erste`) or 0 (none).
+// with the lowest index, digits ascending, propagating singles only: this search is
+// meant for boards whose first completion lies a short walk away, where each node's
+// cost counts more than the nodes saved. Returns 1 (found, in `erste`) or 0 (none).
 // After `hoechstKnoten` nodes the search stops and sets `*offen`: 0 then proves nothing.
 int ErsteInReihenfolgeSuchen(const Suchstand& stand, Gitter& erste, Knotenzaehler& zaehler,
                              long hoechstKnoten, bool* offen);
