@@ -18,42 +18,17 @@
 
 #include <array>
 #include <atomic>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <thread>
 
 #include "Einheiten.h"
+#include "Gitterunterschiede.h"
 #include "Klauselsuche.h"
 #include "LaufPause.h"
 #include "Ziffernmasken.h"
 
 namespace {
-
-// Bit k set where byte k of x is not zero.
-uint64_t NichtNullBytes(uint64_t x) {
-    constexpr uint64_t hoch = 0x8080808080808080u;
-    const uint64_t t = (((x & ~hoch) + ~hoch) | x) & hoch;  // each byte's top bit: not zero
-    return (t >> 7) * 0x0102040810204080u >> 56;            // gathers the eight top bits
-}
-
-// The cells where two grids hold different digits, compared eight cells at a time:
-// the guide makes this comparison at every step of a run.
-Zellmenge Unterschiede(const Gitter& a, const Gitter& b) {
-    Zellmenge anders;
-    for (int k = 0; k < 10; ++k) {
-        uint64_t wa, wb;
-        std::memcpy(&wa, a.data() + 8 * k, 8);
-        std::memcpy(&wb, b.data() + 8 * k, 8);
-        const uint64_t bits = NichtNullBytes(wa ^ wb);
-        if (k < 8)
-            anders.lo |= bits << (8 * k);
-        else
-            anders.hi |= bits << (8 * (k - 8));
-    }
-    anders.hi |= uint64_t{a[80] != b[80]} << 16;
-    return anders;
-}
 
 // Ends the free search when the clause solver has decided the question first.
 struct Ueberholt {};
