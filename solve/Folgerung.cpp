@@ -7,9 +7,11 @@
 //   - matching: the open variables of every unit must be able to take distinct digits
 //     (this sees three digits squeezed into two cells, which no single sees);
 //   - slack units and the counting in bands and stacks (Schlupf.cpp).
-// A round looks only at the units marked `unruhig`; the marks are cleared once a
-// round has looked at every marked unit without narrowing anything.
+// Each rule looks only at the units that changed since it last looked at them (see
+// RegelMarken); the state's own marks `unruhig` are clear once nothing changes.
 #include "Folgerung.h"
+
+#include <utility>
 
 #include "Einheiten.h"
 #include "Ziffernmasken.h"
@@ -23,6 +25,21 @@ constexpr std::array<uint32_t, 81> kEinheitenMaske = [] {
         for (uint8_t e : kEinheitenDerZelle[z]) m[z] |= 1u << e;
     return m;
 }();
+
+// The units each rule has yet to look at: those changed since it last looked at them
+// without narrowing anything. New changes gather in `Suchstand::unruhig` and go to every
+// rule at once, so a rule that found nothing looks again only where something changed
+// since, however often the others narrow meanwhile.
+struct RegelMarken {
+    uint32_t versteckte = 0, kreuzungen = 0, zuordnung = 0, schlupf = 0;
+    void Sammeln(Suchstand& s) {
+        versteckte |= s.unruhig;
+        kreuzungen |= s.unruhig;
+        zuordnung |= s.unruhig;
+        schlupf |= s.unruhig;
+        s.unruhig = 0;
+    }
+};
 
 bool EinzelneEintragen(Suchstand& s, Einzelne& einzelne) {
     while (einzelne.anzahl > 0) {
@@ -199,24 +216,25 @@ bool Streichen(Suchstand& s, int zelle, uint16_t bits, Einzelne& einzelne) {
 }
 
 bool Fixpunkt(Suchstand& s, Einzelne& einzelne, Regeln regeln) {
+    RegelMarken marken;
     for (;;) {
         if (!EinzelneEintragen(s, einzelne)) return false;
+        marken.Sammeln(s);
         bool geaendert = false;
-        if (!VersteckteEintragen(s, s.unruhig, einzelne, geaendert)) return false;
+        if (!VersteckteEintragen(s, std::exchange(marken.versteckte, 0), einzelne, geaendert)) return false;
         if (geaendert || einzelne.anzahl > 0) continue;
-        if (regeln == Regeln::NurEinzelne) {
-            s.unruhig = 0;
-            return true;
-        }
-        if (!KreuzungenEintragen(s, s.unruhig, einzelne, geaendert)) return false;
+        if (regeln == Regeln::NurEinzelne) return true;
+        // The crossings and the slack rules stop at their first narrowing and keep their
+        // marks, since they have not looked at every marked unit yet.
+        if (!KreuzungenEintragen(s, marken.kreuzungen, einzelne, geaendert)) return false;
         if (geaendert || einzelne.anzahl > 0) continue;
-        for (uint32_t rest = s.unruhig; rest; rest &= rest - 1)
+        marken.kreuzungen = 0;
+        for (uint32_t rest = std::exchange(marken.zuordnung, 0); rest; rest &= rest - 1)
             if (!Zuordenbar(s, std::countr_zero(rest))) return false;
         if (s.schlupf != 0) {
-            if (!SchlupfFolgern(s, einzelne, geaendert)) return false;
+            if (!SchlupfFolgern(s, marken.schlupf, einzelne, geaendert)) return false;
             if (geaendert || einzelne.anzahl > 0) continue;
         }
-        s.unruhig = 0;
         return true;
     }
 }

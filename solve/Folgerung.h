@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Propagation for the free search (Loesungssuche.h): what a state's open variables
 // can still take, narrowed until nothing changes. Every narrowing marks the units it
-// touched in `Suchstand::unruhig`, so each round looks only at units that changed.
+// touched in `Suchstand::unruhig`, so each rule looks only at units that changed.
 #pragma once
 
 #include <array>
@@ -30,5 +30,6 @@ bool Streichen(Suchstand& s, int zelle, uint16_t bits, Einzelne& einzelne);
 bool Fixpunkt(Suchstand& s, Einzelne& einzelne, Regeln regeln = Regeln::Alle);
 
 // For units with slack (Schlupf.cpp): the tight-unit rule and the counting in bands
-// and stacks. Sets `geaendert` when it narrowed anything.
-bool SchlupfFolgern(Suchstand& s, Einzelne& einzelne, bool& geaendert);
+// and stacks, where the units `unruhig` changed since it last looked. Sets `geaendert`
+// when it narrowed anything.
+bool SchlupfFolgern(Suchstand& s, uint32_t unruhig, Einzelne& einzelne, bool& geaendert);

@@ -76,7 +76,7 @@ struct Suchstand {
     std::array<uint16_t, 27> gesetzt;  // digits placed in each unit's variables
     int offen;                         // open variables
     uint32_t schlupf;                  // as in Aufgabe
-    uint32_t unruhig;                  // bit u: unit u changed since propagation last looked at it
+    uint32_t unruhig;                  // bit u: unit u changed since propagation last collected the marks
 
     // The propagated state before any choice; nothing when propagation alone shows
     // that the board has no completion (a variable without candidates included).

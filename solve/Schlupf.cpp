@@ -93,20 +93,20 @@ bool Angleichen(Suchstand& s, const uint8_t* einheiten, const Seite& seite, uint
 
 }  // namespace
 
-bool SchlupfFolgern(Suchstand& s, Einzelne& einzelne, bool& geaendert) {
-    // Only what changed since the last quiet round can tell anything new.
+bool SchlupfFolgern(Suchstand& s, uint32_t unruhig, Einzelne& einzelne, bool& geaendert) {
+    // Only what changed since these rules last looked can tell anything new.
     uint32_t betroffen = 0;
     for (const Streifen& streifen : kStreifen) {
         uint32_t einheiten = 0;
         for (int k = 0; k < 3; ++k) einheiten |= (1u << streifen.linie[k]) | (1u << streifen.block[k]);
-        if ((einheiten & s.schlupf) && (einheiten & s.unruhig)) betroffen |= einheiten;
+        if ((einheiten & s.schlupf) && (einheiten & unruhig)) betroffen |= einheiten;
     }
     uint16_t moeglich[27];
     for (uint32_t rest = betroffen; rest; rest &= rest - 1) {
         int e = std::countr_zero(rest);
         moeglich[e] = Moeglich(s, e);
     }
-    for (uint32_t rest = s.schlupf & s.unruhig & betroffen; rest; rest &= rest - 1) {
+    for (uint32_t rest = s.schlupf & unruhig & betroffen; rest; rest &= rest - 1) {
         int e = std::countr_zero(rest);
         int offen = 0;
         for (uint8_t z : kZellenDerEinheit[e]) offen += s.maske[z] != 0;
