@@ -147,14 +147,15 @@ Aufgabe AufgabeBauen(const Gitter& ziffern, Zellmenge variablen, bool wiederholu
         else
             a.schlupf |= 1u << e;
     }
-    const uint32_t gesperrt = wiederholungSperrt ? a.umfeld.wiederholt : 0;
+    // What each unit denies its variables: its held digits, or every digit where it is blocked.
+    std::array<uint16_t, 27> verwehrt;
+    for (int e = 0; e < kEinheiten; ++e)
+        verwehrt[e] =
+            wiederholungSperrt && (a.umfeld.wiederholt >> e & 1) ? kAlleZiffern : a.umfeld.gehalten[e];
     for (int z = variablen.naechste(-1); z >= 0; z = variablen.naechste(z)) {
-        uint16_t m = kAlleZiffern;
-        for (uint8_t e : kEinheitenDerZelle[z]) {
-            m &= static_cast<uint16_t>(~a.umfeld.gehalten[e]);
-            if (gesperrt >> e & 1) m = 0;
-        }
-        a.maske[z] = m;
+        const auto& e = kEinheitenDerZelle[z];
+        a.maske[z] =
+            kAlleZiffern & static_cast<uint16_t>(~(verwehrt[e[0]] | verwehrt[e[1]] | verwehrt[e[2]]));
     }
     return a;
 }
