@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "Kandidatenlisten.h"
 #include "Wegweiser.h"
@@ -45,19 +46,23 @@ bool AbZelleLeeren(frmSudoku& form, int J) {
     return true;
 }
 
-// Whether the subtree below the candidate just written into cell I holds no end of
-// the run, so the search may step back at once, as it would after walking it all.
-// When no earlier cell is left to go back to, the run ends below in any case: with a
-// solution, or on its last line, which the steps then walk. A free cell ahead holding
-// a text is a dead end the steps reach on their first line, before any choice. On a
-// board clean ahead, the subtree holds an end exactly when the free cells after I can
-// take digits absent from their units, as their candidate lists will offer them.
-bool NichtsDarunter(const frmSudoku& form, const Zaehler& Versuch, int I, Wegweiser& wegweiser) {
-    if (Rueckweg(form, Versuch, I + 1) < 0) return false;
+// The guide's question for the subtree below candidate T in cell I, as the board stands
+// once T is written there: a "no" means the subtree holds no end of the run, so the
+// search may step back at once, as it would after walking it all. No question where
+// the answer is known without one. When no earlier cell is left to go back to, the run
+// ends below in any case: with a solution, or on its last line, which the steps then
+// walk. A free cell ahead holding a text is a dead end the steps reach on their first
+// line, before any choice. On a board clean ahead, the subtree holds an end exactly
+// when the free cells after I can take digits absent from their units, as their
+// candidate lists will offer them.
+std::optional<Frage> FrageDarunter(const frmSudoku& form, const Zaehler& Versuch, int I, char T) {
+    if (Rueckweg(form, Versuch, I + 1) < 0) return std::nullopt;
     const Zellmenge frei = ~form.AusBelegt();
     const Zellmenge variablen = frei & ~Zellmenge::Bis(I);
-    if (!(variablen & form.EinBelegt()).leer()) return false;
-    return !wegweiser.Loesbar({form.EinTabellenwerte(), variablen, frei & Zellmenge::Bis(I), false});
+    if (!(variablen & form.EinBelegt()).leer()) return std::nullopt;
+    Frage frage{form.EinTabellenwerte(), variablen, frei & Zellmenge::Bis(I), false};
+    frage.werte[I] = static_cast<int8_t>(T - '0');
+    return frage;
 }
 
 // The main loop, from cell 0 with every counter at 1. It processes pending events at
@@ -83,12 +88,20 @@ LaufEnde AusschlussSchleife(frmSudoku& form, Wegweiser& wegweiser) {
         int ab = I;  // the walk back starts below this cell
         if (Versuch[I] <= static_cast<int>(liste.size())) {
             const char T = liste[Versuch[I] - 1];
-            form.EinTextSetzen(I, std::string_view(&T, 1));
-            if (form.EinUeberlaeufe() > 0) return LaufEnde::Fehlgeschlagen;
             const bool fragen = ungefragt != frmSudoku::kNieFragen && ++schritte > ungefragt;
-            if (!fragen || !NichtsDarunter(form, Versuch, I, wegweiser)) {
-                ++I;
-                continue;
+            const std::optional<Frage> frage = fragen ? FrageDarunter(form, Versuch, I, T) : std::nullopt;
+            // A "no" the guide remembers spares the write of T and the step back's undoing
+            // of it: nothing between them processes events, and the step back leaves the
+            // cell empty either way. (Unless a left text overflows: then the write ends the run.)
+            const std::optional<bool> erinnert =
+                frage && form.EinUeberlaeufe() == 0 ? wegweiser.Erinnerte(*frage) : std::nullopt;
+            if (!erinnert || *erinnert) {
+                form.EinTextSetzen(I, std::string_view(&T, 1));
+                if (form.EinUeberlaeufe() > 0) return LaufEnde::Fehlgeschlagen;
+                if (!frage || (erinnert ? *erinnert : wegweiser.Loesbar(*frage))) {
+                    ++I;
+                    continue;
+                }
             }
             ab = I + 1;  // as if every cell after I had used up its list
         }

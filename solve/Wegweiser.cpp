@@ -219,9 +219,15 @@ Wegweiser::Befund Wegweiser::BeideSuchen(const Frage& frage, bool wurzel, const 
     return befund;
 }
 
-bool Wegweiser::Loesbar(const Frage& frage) {
+std::optional<bool> Wegweiser::Erinnerte(const Frage& frage) const {
     bool antwort;
     if (Erinnert(letzte_, frage, antwort) || Erinnert(wurzel_, frage, antwort)) return antwort;
+    return std::nullopt;
+}
+
+bool Wegweiser::Loesbar(const Frage& frage) {
+    if (const std::optional<bool> erinnert = Erinnerte(frage)) return *erinnert;
+    bool antwort;
     try {
         Frage wurzel = frage;
         wurzel.variablen = frage.variablen | frage.gesetzt;

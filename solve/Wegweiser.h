@@ -42,6 +42,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "Klauselsuche.h"
 #include "LaufPause.h"
@@ -71,6 +72,9 @@ class Wegweiser {
     // With `pruefenHaelt`, a checked chkPruefen cuts a question short (the trial solver).
     Wegweiser(frmSudoku& form, bool pruefenHaelt, Suchbudget budget = Suchbudget{});
     bool Loesbar(const Frage& frage);
+    // The answer Loesbar would give, where the guide remembers it; nothing otherwise.
+    // Never searches, so it processes no events.
+    std::optional<bool> Erinnerte(const Frage& frage) const;
     long Knoten() const { return knoten_; }
 
    private:
