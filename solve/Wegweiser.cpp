@@ -72,7 +72,7 @@ class Klauselfaden {
 // in no unit whose cells held before repeat a digit: such a unit blocks the old
 // question through their cells, but not the new one.
 bool Wegweiser::FestgelegteVertraeglich(const Frage& neu, Zellmenge pruefen, const Umfeld& vorher,
-                                        Zellmenge gehalten) {
+                                        Zellmenge gehalten, const Ziffernorte* orte) {
     std::array<uint16_t, kEinheiten> neuGehalten{};
     for (int z = pruefen.naechste(-1); z >= 0; z = pruefen.naechste(z)) {
         const int d = neu.werte[z];
@@ -83,10 +83,21 @@ bool Wegweiser::FestgelegteVertraeglich(const Frage& neu, Zellmenge pruefen, con
             neuGehalten[u] |= ZiffernBit(d);
         }
         if (gehalten.leer()) continue;
-        for (uint8_t n : kNachbarnDerZelle[z])
-            if (gehalten.enthaelt(n) && neu.werte[n] == d) return false;
+        // A completion gives d to one cell per unit at most: the only one that can repeat it.
+        for (uint8_t u : kEinheitenDerZelle[z]) {
+            const int n = (*orte)[u][d - 1];
+            if (n >= 0 && gehalten.enthaelt(n)) return false;
+        }
     }
     return true;
+}
+
+void Wegweiser::Befund::ZeugenorteEintragen() {
+    for (auto& einheit : zeugenorte) einheit.fill(-1);
+    if (loesungen == 0) return;
+    for (int z = frage.variablen.naechste(-1); z >= 0; z = frage.variablen.naechste(z))
+        if (zeuge[z] >= 1 && zeuge[z] <= 9)
+            for (uint8_t u : kEinheitenDerZelle[z]) zeugenorte[u][zeuge[z] - 1] = static_cast<int8_t>(z);
 }
 
 // Whether `frage` has the variables among those of `alt`, and every other cell of `alt`
@@ -113,9 +124,9 @@ bool Wegweiser::Erinnert(const Befund& befund, const Frage& frage, bool& antwort
     }
     // With a completion kept, the cells of F that agree with it fit by themselves, so only
     // the others need a look, against those too.
-    if (befund.loesungen == 0
-            ? !FestgelegteVertraeglich(frage, festgelegt, befund.umfeld)
-            : !FestgelegteVertraeglich(frage, abweichend, befund.umfeld, festgelegt & ~abweichend))
+    if (befund.loesungen == 0 ? !FestgelegteVertraeglich(frage, festgelegt, befund.umfeld)
+                              : !FestgelegteVertraeglich(frage, abweichend, befund.umfeld,
+                                                         festgelegt & ~abweichend, &befund.zeugenorte))
         return false;
     antwort = befund.loesungen > 0 && abweichend.leer();
     return true;
@@ -236,9 +247,11 @@ bool Wegweiser::Loesbar(const Frage& frage) {
             wurzel.variablen != wurzel_.frage.variablen) {
             wurzel_.gueltig = false;
             wurzel_ = Suchen(wurzel, true);
+            wurzel_.ZeugenorteEintragen();
             if (Erinnert(wurzel_, frage, antwort)) return antwort;
         }
         letzte_ = Suchen(frage, false);
+        letzte_.ZeugenorteEintragen();
     } catch (const LaufUnterbrochen&) {
         return true;
     }

@@ -78,6 +78,8 @@ class Wegweiser {
     long Knoten() const { return knoten_; }
 
    private:
+    // For each unit and digit, the cell of the unit that a completion gives the digit, or -1.
+    using Ziffernorte = std::array<std::array<int8_t, 9>, 27>;
     // A searched question and what the search found.
     struct Befund {
         bool gueltig = false;
@@ -86,10 +88,14 @@ class Wegweiser {
         int loesungen = 0;                // 0, 1, or 2 for one kept and maybe more
         Gitter zeuge{};                   // the completion kept
         bool ersteInReihenfolge = false;  // the one kept is the first in index order
+        Ziffernorte zeugenorte{};         // where the completion kept puts each digit
+        void ZeugenorteEintragen();
     };
     static bool GleichesUmfeld(const Frage& alt, const Frage& frage);
+    // `gehalten` are cells that hold the digits a completion gives them, whose places
+    // `orte` names.
     static bool FestgelegteVertraeglich(const Frage& neu, Zellmenge pruefen, const Umfeld& vorher,
-                                        Zellmenge gehalten = {});
+                                        Zellmenge gehalten = {}, const Ziffernorte* orte = nullptr);
     // The answer a searched question implies for `frage`, when it implies one.
     static bool Erinnert(const Befund& befund, const Frage& frage, bool& antwort);
     // Searches a question, the root of the run when `wurzel`; throws LaufUnterbrochen.
