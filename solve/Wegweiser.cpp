@@ -64,6 +64,23 @@ class Klauselfaden {
     std::thread faden_;
 };
 
+// Whether a newly held cell z on digit d (any value) fits: a digit, in none of its units
+// among the cells held before (`vorher`) nor among the digits `neuGehalten` of the other
+// newly held cells, and, where a repeat blocks units, in no unit that a repeat blocks.
+bool ZifferPasst(const Frage& neu, int z, int d, const Umfeld& vorher,
+                 const std::array<uint16_t, kEinheiten>& neuGehalten) {
+    if (d < 1 || d > 9) return false;
+    for (uint8_t u : kEinheitenDerZelle[z]) {
+        if ((vorher.gehalten[u] | neuGehalten[u]) & ZiffernBit(d)) return false;
+        if (neu.wiederholungSperrt && (vorher.wiederholt >> u & 1)) return false;
+    }
+    return true;
+}
+
+void ZifferEintragen(std::array<uint16_t, kEinheiten>& gehalten, int z, int d) {
+    for (uint8_t u : kEinheitenDerZelle[z]) gehalten[u] |= ZiffernBit(d);
+}
+
 }  // namespace
 
 // Do the newly held cells `pruefen` repeat nothing among themselves, nor in the cells
@@ -76,18 +93,34 @@ bool Wegweiser::FestgelegteVertraeglich(const Frage& neu, Zellmenge pruefen, con
     std::array<uint16_t, kEinheiten> neuGehalten{};
     for (int z = pruefen.naechste(-1); z >= 0; z = pruefen.naechste(z)) {
         const int d = neu.werte[z];
-        if (d < 1 || d > 9) return false;
-        for (uint8_t u : kEinheitenDerZelle[z]) {
-            if ((vorher.gehalten[u] | neuGehalten[u]) & ZiffernBit(d)) return false;
-            if (neu.wiederholungSperrt && (vorher.wiederholt >> u & 1)) return false;
-            neuGehalten[u] |= ZiffernBit(d);
-        }
+        if (!ZifferPasst(neu, z, d, vorher, neuGehalten)) return false;
+        ZifferEintragen(neuGehalten, z, d);
         if (gehalten.leer()) continue;
         // A completion gives d to one cell per unit at most: the only one that can repeat it.
         for (uint8_t u : kEinheitenDerZelle[z]) {
             const int n = (*orte)[u][d - 1];
             if (n >= 0 && gehalten.enthaelt(n)) return false;
         }
+    }
+    return true;
+}
+
+bool Wegweiser::Befund::AlleVertraeglich(const Frage& neu, Zellmenge festgelegt) const {
+    // Cells that fitted and still hold the same digit fit still: their digits repeat
+    // nothing among themselves nor in the cells held before, whatever joins them.
+    const Zellmenge bleiben = geprueft & festgelegt & ~Unterschiede(neu.werte, gepruefteWerte);
+    const Zellmenge weg = geprueft & ~bleiben;
+    for (int z = weg.naechste(-1); z >= 0; z = weg.naechste(z))
+        for (uint8_t u : kEinheitenDerZelle[z])
+            gepruefteZiffern[u] &= static_cast<uint16_t>(~ZiffernBit(gepruefteWerte[z]));
+    geprueft = bleiben;
+    const Zellmenge dazu = festgelegt & ~bleiben;
+    for (int z = dazu.naechste(-1); z >= 0; z = dazu.naechste(z)) {
+        const int d = neu.werte[z];
+        if (!ZifferPasst(neu, z, d, umfeld, gepruefteZiffern)) return false;
+        ZifferEintragen(gepruefteZiffern, z, d);
+        geprueft.setzen(z, true);
+        gepruefteWerte[z] = static_cast<int8_t>(d);
     }
     return true;
 }
@@ -124,7 +157,7 @@ bool Wegweiser::Erinnert(const Befund& befund, const Frage& frage, bool& antwort
     }
     // With a completion kept, the cells of F that agree with it fit by themselves, so only
     // the others need a look, against those too.
-    if (befund.loesungen == 0 ? !FestgelegteVertraeglich(frage, festgelegt, befund.umfeld)
+    if (befund.loesungen == 0 ? !befund.AlleVertraeglich(frage, festgelegt)
                               : !FestgelegteVertraeglich(frage, abweichend, befund.umfeld,
                                                          festgelegt & ~abweichend, &befund.zeugenorte))
         return false;
@@ -135,7 +168,10 @@ bool Wegweiser::Erinnert(const Befund& befund, const Frage& frage, bool& antwort
 Wegweiser::Befund Wegweiser::Suchen(const Frage& frage, bool wurzel) {
     LaufPause pause(form_, pruefenHaelt_);
     const Aufgabe aufgabe = AufgabeBauen(frage.werte, frage.variablen, frage.wiederholungSperrt);
-    Befund befund{true, frage, aufgabe.umfeld, 0, {}};
+    Befund befund;
+    befund.gueltig = true;
+    befund.frage = frage;
+    befund.umfeld = aufgabe.umfeld;
     if (wurzel) wurzelKlauseln_.reset();
     std::optional<Suchstand> anfang = Suchstand::Anfang(aufgabe);
     if (!anfang) return befund;

@@ -90,6 +90,15 @@ class Wegweiser {
         bool ersteInReihenfolge = false;  // the one kept is the first in index order
         Ziffernorte zeugenorte{};         // where the completion kept puts each digit
         void ZeugenorteEintragen();
+        // FestgelegteVertraeglich for all of `festgelegt` against this question's held
+        // cells, looking only at the cells that changed since the last call: questions in
+        // a row mostly hold the same cells as the one before, give or take one or two.
+        bool AlleVertraeglich(const Frage& neu, Zellmenge festgelegt) const;
+
+        // The cells found to fit by the last call, with their digits and what they hold per unit.
+        mutable Zellmenge geprueft;
+        mutable Gitter gepruefteWerte{};
+        mutable std::array<uint16_t, 27> gepruefteZiffern{};
     };
     static bool GleichesUmfeld(const Frage& alt, const Frage& frage);
     // `gehalten` are cells that hold the digits a completion gives them, whose places

@@ -96,8 +96,9 @@ bool GleicheAntwort(Wegweiser& wegweiser, const Frage& frage, std::optional<Gitt
 }
 
 // Questions as an engine puts them: a first one, then the same board with the first
-// variables (now and then later ones) held, on the digits of a completion or on any digits, each next
-// question holding more. One guide answers all of a board's questions.
+// variables (now and then later ones) held, on the digits of a completion or on any
+// digits, each next question holding more, but now and then after a step back that
+// frees the cells held last. One guide answers all of a board's questions.
 TEST(Wegweiser, AntwortetWieDieMesslatte) {
     std::mt19937 zufall(2024);
     int verglichen = 0, fragen = 0;
@@ -114,6 +115,18 @@ TEST(Wegweiser, AntwortetWieDieMesslatte) {
         const bool treu = zufall() % 2 == 0;  // follow the completion where there is one
         for (int schritt = 0; schritt < 12 && !frage.variablen.leer(); ++schritt) {
             SCOPED_TRACE("board " + std::to_string(brett) + ", question " + std::to_string(schritt));
+            if (zufall() % 4 == 0) {
+                // A step back: the cells held last are variables again, to be held anew,
+                // maybe on other digits.
+                for (int zurueck = 1 + static_cast<int>(zufall() % 2); zurueck > 0 && !frage.gesetzt.leer();
+                     --zurueck) {
+                    int letzte = frage.gesetzt.naechste(-1);
+                    while (frage.gesetzt.naechste(letzte) >= 0) letzte = frage.gesetzt.naechste(letzte);
+                    frage.gesetzt.setzen(letzte, false);
+                    frage.variablen.setzen(letzte, true);
+                    frage.werte[letzte] = 0;
+                }
+            }
             const int halten = 1 + static_cast<int>(zufall() % 4);
             for (int k = 0; k < halten && !frage.variablen.leer(); ++k) {
                 // The first variable, as the engines hold them; now and then a later one.
@@ -328,3 +341,25 @@ TEST(Wegweiser, ErsteVervollstaendigungEntscheidetNurHinterDenVariablen) {
 }
 
 }  // namespace
+
+// A root without completion answers "no" for a held cell whose digit fits, and then,
+// after a step back, must not answer so for the same cell on a digit that repeats a
+// held one: cells 0 and 1 both can take only 5, so holding 0 on 5 leaves none, while
+// holding it on 9 (already in its column and block) frees 5 for cell 1.
+TEST(Wegweiser, ZurueckAufEineWiederholteZifferNachDerLeerenWurzel) {
+    Frage frage;
+    const int reihe[] = {0, 0, 1, 2, 3, 4, 6, 7, 8};
+    for (int z = 2; z < 9; ++z) frage.werte[z] = static_cast<int8_t>(reihe[z]);
+    frage.werte[9] = 9;
+    frage.variablen.setzen(1, true);
+    frage.variablen.setzen(40, true);
+    frage.gesetzt.setzen(0, true);
+    Fenster f;
+    Wegweiser wegweiser(f.form, false);
+    frage.werte[0] = 5;
+    EXPECT_FALSE(wegweiser.Loesbar(frage));
+    frage.werte[0] = 9;
+    EXPECT_TRUE(wegweiser.Loesbar(frage));
+    frage.werte[0] = 5;
+    EXPECT_FALSE(wegweiser.Loesbar(frage));
+}
