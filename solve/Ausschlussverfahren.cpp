@@ -91,8 +91,9 @@ LaufEnde AusschlussSchleife(frmSudoku& form, Wegweiser& wegweiser) {
             const bool fragen = ungefragt != frmSudoku::kNieFragen && ++schritte > ungefragt;
             const std::optional<Frage> frage = fragen ? FrageDarunter(form, Versuch, I, T) : std::nullopt;
             // A "no" the guide remembers spares the write of T and the step back's undoing
-            // of it: nothing between them processes events, and the step back leaves the
-            // cell empty either way. (Unless a left text overflows: then the write ends the run.)
+            // of it: nothing between them processes events, and the cell is empty before
+            // the write (a cell holding a text has no candidates) and after the step back.
+            // Unless a left text overflows: then the write ends the run.
             const std::optional<bool> erinnert =
                 frage && form.EinUeberlaeufe() == 0 ? wegweiser.Erinnerte(*frage) : std::nullopt;
             if (!erinnert || *erinnert) {

@@ -5,6 +5,8 @@
 // below a step, an engine may put the guide a question whose "no" proves that; it then
 // skips the subtree by its own step back. Each engine says which question fits its
 // steps; the guide only answers, and the engine stays the one definition of its run.
+// An engine may put the question even before it writes the step, to the guide's memory
+// alone (Erinnerte), which processes no events: a remembered "no" then spares the write.
 //
 // A question: can the cells of `variablen` take digits 1..9 so that no unit holding
 // one of them repeats a digit among them, or a digit that `werte` gives one of its other
