@@ -68,8 +68,10 @@ struct Suchbudget {
 
 class Wegweiser {
    public:
-    // Nodes of the search in index order for a root's first completion.
-    static constexpr long kReihenfolgeKnoten = 200;
+    // Nodes of the search in index order for a root's first completion. It propagates
+    // singles only: a board whose first completion that finds within about a hundred
+    // nodes rarely needs more, and one that does costs the free search less.
+    static constexpr long kReihenfolgeKnoten = 100;
 
     // With `pruefenHaelt`, a checked chkPruefen cuts a question short (the trial solver).
     Wegweiser(frmSudoku& form, bool pruefenHaelt, Suchbudget budget = Suchbudget{});
