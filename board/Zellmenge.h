@@ -36,6 +36,13 @@ struct Zellmenge {
         uint64_t rest = hi & (~uint64_t{0} << (ab - 64));
         return rest ? 64 + std::countr_zero(rest) : -1;
     }
+    // Calls f(i) for every member i, ascending: cheaper than stepping with naechste
+    // where a loop visits every member.
+    template <class F>
+    void fuerJede(F f) const {
+        for (uint64_t w = lo; w; w &= w - 1) f(std::countr_zero(w));
+        for (uint64_t w = hi; w; w &= w - 1) f(64 + std::countr_zero(w));
+    }
     friend Zellmenge operator&(Zellmenge a, Zellmenge b) { return {a.lo & b.lo, a.hi & b.hi}; }
     friend Zellmenge operator|(Zellmenge a, Zellmenge b) { return {a.lo | b.lo, a.hi | b.hi}; }
     friend Zellmenge operator~(Zellmenge a) { return {~a.lo, ~a.hi & ((uint64_t{1} << 17) - 1)}; }

@@ -125,20 +125,28 @@ int ErsteInReihenfolgeSuchen(const Suchstand& stand, Gitter& erste, Knotenzaehle
 Aufgabe AufgabeBauen(const Gitter& ziffern, Zellmenge variablen, bool wiederholungSperrt) {
     Aufgabe a;
     a.variablen = variablen;
-    std::array<int, 27> variable{};
-    for (int z = 0; z < kZellen; ++z) {
-        const auto& einheiten = kEinheitenDerZelle[z];
-        if (variablen.enthaelt(z)) {
-            for (uint8_t e : einheiten) ++variable[e];
-            continue;
-        }
+    (~variablen).fuerJede([&](int z) {
         const int d = ziffern[z];
-        if (d < 1 || d > 9) continue;
-        for (uint8_t e : einheiten) {
+        if (d < 1 || d > 9) return;
+        for (uint8_t e : kEinheitenDerZelle[z]) {
             if (a.umfeld.gehalten[e] & ZiffernBit(d)) a.umfeld.wiederholt |= 1u << e;
             a.umfeld.gehalten[e] |= ZiffernBit(d);
         }
-    }
+    });
+    // What each unit denies its variables: its held digits, or every digit where it is blocked.
+    std::array<uint16_t, 27> verwehrt;
+    for (int e = 0; e < kEinheiten; ++e)
+        verwehrt[e] =
+            wiederholungSperrt && (a.umfeld.wiederholt >> e & 1) ? kAlleZiffern : a.umfeld.gehalten[e];
+    std::array<int, 27> variable{};
+    variablen.fuerJede([&](int z) {
+        const auto& e = kEinheitenDerZelle[z];
+        ++variable[e[0]];
+        ++variable[e[1]];
+        ++variable[e[2]];
+        a.maske[z] =
+            kAlleZiffern & static_cast<uint16_t>(~(verwehrt[e[0]] | verwehrt[e[1]] | verwehrt[e[2]]));
+    });
     for (int e = 0; e < kEinheiten; ++e) {
         uint16_t frei = kAlleZiffern & static_cast<uint16_t>(~a.umfeld.gehalten[e]);
         if (variable[e] == 0) continue;
@@ -146,16 +154,6 @@ Aufgabe AufgabeBauen(const Gitter& ziffern, Zellmenge variablen, bool wiederholu
             a.pflicht[e] = frei;
         else
             a.schlupf |= 1u << e;
-    }
-    // What each unit denies its variables: its held digits, or every digit where it is blocked.
-    std::array<uint16_t, 27> verwehrt;
-    for (int e = 0; e < kEinheiten; ++e)
-        verwehrt[e] =
-            wiederholungSperrt && (a.umfeld.wiederholt >> e & 1) ? kAlleZiffern : a.umfeld.gehalten[e];
-    for (int z = variablen.naechste(-1); z >= 0; z = variablen.naechste(z)) {
-        const auto& e = kEinheitenDerZelle[z];
-        a.maske[z] =
-            kAlleZiffern & static_cast<uint16_t>(~(verwehrt[e[0]] | verwehrt[e[1]] | verwehrt[e[2]]));
     }
     return a;
 }
@@ -170,13 +168,13 @@ std::optional<Suchstand> Suchstand::Anfang(const Aufgabe& aufgabe) {
     s.schlupf = aufgabe.schlupf;
     s.unruhig = (1u << kEinheiten) - 1;
     Einzelne einzelne;
-    for (int z = 0; z < kZellen; ++z) {
-        if (!aufgabe.variablen.enthaelt(z)) continue;
-        uint16_t m = s.maske[z];
-        if (m == 0) return std::nullopt;
+    bool ohneKandidaten = false;
+    aufgabe.variablen.fuerJede([&](int z) {
+        const uint16_t m = s.maske[z];
+        ohneKandidaten |= m == 0;
         if (Einzeln(m)) einzelne.Dazu(z);
-    }
-    if (!Fixpunkt(s, einzelne)) return std::nullopt;
+    });
+    if (ohneKandidaten || !Fixpunkt(s, einzelne)) return std::nullopt;
     return s;
 }
 
