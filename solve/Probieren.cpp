@@ -39,20 +39,23 @@ int GegebenLesen(const frmSudoku& form, int i) {
 // digit d fits exactly when, with the cell empty, none of the three units holds d or
 // repeats a digit already. The trials in between leave nothing behind (no events are
 // processed meanwhile, and every write's input check depends only on the cells), so
-// the cell is written once with the digit that fits, read from what the window model
-// keeps of each unit's table.
+// the cell is written once: with the digit that fits, or empty. Which digit fits is
+// read from what the window model keeps of each unit's table. The cell's own entry
+// (its value v, or 0) counts there, but only as a repeat: the digits tried lie above v.
 void ZiffernProbieren(frmSudoku& form, int16_t I, int16_t v) {
-    form.EinTextSetzen(I, "");
+    const int eigener = form.EinTabellenwert(I);
     unsigned belegt = 0;
+    bool wiederholt = false;
     for (uint8_t u : kEinheitenDerZelle[I]) {
-        if (form.Inhalt(u).doppelt) return;
-        belegt |= form.Inhalt(u).ziffern;
+        const Einheitinhalt& e = form.Inhalt(u);
+        uint16_t doppelt = e.doppelt;
+        if (eigener != 0 && e.anzahl[eigener] == 2) doppelt &= static_cast<uint16_t>(~(1u << eigener));
+        wiederholt |= doppelt != 0;
+        belegt |= e.ziffern;
     }
-    for (int d = std::max<int>(v, 0) + 1; d <= 9; ++d)
-        if (!(belegt & (1u << d))) {
-            form.EinTextSetzen(I, ZifferText(d));
-            return;
-        }
+    int d = wiederholt ? 10 : std::max<int>(v, 0) + 1;
+    while (d <= 9 && (belegt & (1u << d))) ++d;
+    form.EinTextSetzen(I, d <= 9 ? ZifferText(d) : "");
 }
 
 namespace {
