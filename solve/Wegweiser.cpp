@@ -18,6 +18,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -90,6 +91,7 @@ void ZifferEintragen(std::array<uint16_t, kEinheiten>& gehalten, int z, int d) {
 // question through their cells, but not the new one.
 bool Wegweiser::FestgelegteVertraeglich(const Frage& neu, Zellmenge pruefen, const Umfeld& vorher,
                                         Zellmenge gehalten, const Ziffernorte* orte) {
+    if (pruefen.leer()) return true;  // the common case on the way along a kept completion
     std::array<uint16_t, kEinheiten> neuGehalten{};
     for (int z = pruefen.naechste(-1); z >= 0; z = pruefen.naechste(z)) {
         const int d = neu.werte[z];
@@ -126,11 +128,13 @@ bool Wegweiser::Befund::AlleVertraeglich(const Frage& neu, Zellmenge festgelegt)
 }
 
 void Wegweiser::Befund::ZeugenorteEintragen() {
-    for (auto& einheit : zeugenorte) einheit.fill(-1);
-    if (loesungen == 0) return;
-    for (int z = frage.variablen.naechste(-1); z >= 0; z = frage.variablen.naechste(z))
-        if (zeuge[z] >= 1 && zeuge[z] <= 9)
-            for (uint8_t u : kEinheitenDerZelle[z]) zeugenorte[u][zeuge[z] - 1] = static_cast<int8_t>(z);
+    if (loesungen == 0) return;  // no completion kept: no places asked for
+    std::memset(&zeugenorte, -1, sizeof zeugenorte);
+    frage.variablen.fuerJede([this](int z) {
+        const int d = zeuge[z];
+        if (d < 1 || d > 9) return;
+        for (uint8_t u : kEinheitenDerZelle[z]) zeugenorte[u][d - 1] = static_cast<int8_t>(z);
+    });
 }
 
 // Whether `frage` has the variables among those of `alt`, and every other cell of `alt`
