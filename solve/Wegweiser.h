@@ -69,8 +69,8 @@ struct Suchbudget {
 class Wegweiser {
    public:
     // Nodes of the search in index order for a root's first completion. It propagates
-    // singles only; a board it has not finished within about a hundred nodes seldom
-    // finishes within a few hundred, and the free search then costs less than more of it.
+    // singles only, and gives up early: on the boards where it did not finish within a
+    // hundred nodes, more nodes of it cost more than the free search that follows.
     static constexpr long kReihenfolgeKnoten = 100;
 
     // With `pruefenHaelt`, a checked chkPruefen cuts a question short (the trial solver).
