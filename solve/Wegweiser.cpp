@@ -258,6 +258,9 @@ Wegweiser::Befund Wegweiser::BeideSuchen(const Frage& frage, bool wurzel, const 
             [&pause, &fund] {
                 pause();
                 if (fund.entschieden) throw Ueberholt{};
+                // On a single core the clause solver would otherwise wait for this
+                // thread's time slice to run out, a few milliseconds per question.
+                std::this_thread::yield();
             },
             knoten_);
         befund.loesungen = LoesungenSuchen(anfang, 2, befund.zeuge, &zweiter, gezaehlt.zaehler);
