@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A hunt for slow boards: hill climbing over every kind of board a user can make
 // (givens, the user's digits, givens deleted on the left, givens changed on the left
-// or on both sides), scored by the CPU time of the slower solver's run, headless,
-// through the window model. Starts from random sparse boards and restarts when a climb
-// stalls. Prints the slowest boards found with both grids, so that they can be typed
-// into the window, and the time of each solver on them.
+// or on both sides), scored by the wall-clock time of the slower solver's run,
+// headless, through the window model. Wall clock, since on a hard question the clause
+// solver searches in a second thread while the window's thread waits for it or yields
+// to it; so run one hunt at a time, on an otherwise idle machine. Starts from random
+// sparse boards and restarts when a climb stalls. Prints the slowest boards found with
+// both grids, so that they can be typed into the window, and the time of each solver
+// on them.
 //
 //   build/bench/langsame_bretter [evaluations, 3000 by default] [seed]
 //   build/bench/langsame_bretter FILE   (measures the boards of a file it printed)
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -19,11 +23,14 @@
 #include "Ausschlussverfahren.h"
 #include "Belastungsbretter.h"
 #include "Brett.h"
-#include "CpuZeit.h"
 #include "Jagdbrett.h"
 #include "Probieren.h"
 
 namespace {
+
+double WandSekunden() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 struct Messung {
     double us[2] = {0, 0};  // "Probieren", "Ausschluß"
@@ -45,9 +52,9 @@ Messung Messen(const Jagdbrett& brett) {
         for (int lauf = 0; lauf < 2; ++lauf) {
             Fenster f;
             Aufbauen(f.form, brett);
-            const double start = CpuSekunden();
+            const double start = WandSekunden();
             ausschluss ? Ausschlussverfahren(f.form) : Probieren(f.form);
-            beste = std::min(beste, CpuSekunden() - start);
+            beste = std::min(beste, WandSekunden() - start);
             m.label[ausschluss] = f.form.lblZeit();
             m.knoten[ausschluss] = f.form.suchknoten;
         }
