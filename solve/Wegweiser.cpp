@@ -18,7 +18,6 @@
 
 #include <array>
 #include <atomic>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -90,7 +89,7 @@ void ZifferEintragen(std::array<uint16_t, kEinheiten>& gehalten, int z, int d) {
 // in no unit whose cells held before repeat a digit: such a unit blocks the old
 // question through their cells, but not the new one.
 bool Wegweiser::FestgelegteVertraeglich(const Frage& neu, Zellmenge pruefen, const Umfeld& vorher,
-                                        Zellmenge gehalten, const Ziffernorte* orte) {
+                                        Zellmenge gehalten) {
     if (pruefen.leer()) return true;  // the common case on the way along a kept completion
     std::array<uint16_t, kEinheiten> neuGehalten{};
     for (int z = pruefen.naechste(-1); z >= 0; z = pruefen.naechste(z)) {
@@ -98,11 +97,8 @@ bool Wegweiser::FestgelegteVertraeglich(const Frage& neu, Zellmenge pruefen, con
         if (!ZifferPasst(neu, z, d, vorher, neuGehalten)) return false;
         ZifferEintragen(neuGehalten, z, d);
         if (gehalten.leer()) continue;
-        // A completion gives d to one cell per unit at most: the only one that can repeat it.
-        for (uint8_t u : kEinheitenDerZelle[z]) {
-            const int n = (*orte)[u][d - 1];
-            if (n >= 0 && gehalten.enthaelt(n)) return false;
-        }
+        for (uint8_t n : kNachbarnDerZelle[z])
+            if (gehalten.enthaelt(n) && neu.werte[n] == d) return false;
     }
     return true;
 }
@@ -125,16 +121,6 @@ bool Wegweiser::Befund::AlleVertraeglich(const Frage& neu, Zellmenge festgelegt)
         gepruefteWerte[z] = static_cast<int8_t>(d);
     }
     return true;
-}
-
-void Wegweiser::Befund::ZeugenorteEintragen() {
-    if (loesungen == 0) return;  // no completion kept: no places asked for
-    std::memset(&zeugenorte, -1, sizeof zeugenorte);
-    frage.variablen.fuerJede([this](int z) {
-        const int d = zeuge[z];
-        if (d < 1 || d > 9) return;
-        for (uint8_t u : kEinheitenDerZelle[z]) zeugenorte[u][d - 1] = static_cast<int8_t>(z);
-    });
 }
 
 // Whether `frage` has the variables among those of `alt`, and every other cell of `alt`
@@ -161,9 +147,9 @@ bool Wegweiser::Erinnert(const Befund& befund, const Frage& frage, bool& antwort
     }
     // With a completion kept, the cells of F that agree with it fit by themselves, so only
     // the others need a look, against those too.
-    if (befund.loesungen == 0 ? !befund.AlleVertraeglich(frage, festgelegt)
-                              : !FestgelegteVertraeglich(frage, abweichend, befund.umfeld,
-                                                         festgelegt & ~abweichend, &befund.zeugenorte))
+    if (befund.loesungen == 0
+            ? !befund.AlleVertraeglich(frage, festgelegt)
+            : !FestgelegteVertraeglich(frage, abweichend, befund.umfeld, festgelegt & ~abweichend))
         return false;
     antwort = befund.loesungen > 0 && abweichend.leer();
     return true;
@@ -290,11 +276,9 @@ bool Wegweiser::Loesbar(const Frage& frage) {
             wurzel.variablen != wurzel_.frage.variablen) {
             wurzel_.gueltig = false;
             wurzel_ = Suchen(wurzel, true);
-            wurzel_.ZeugenorteEintragen();
             if (Erinnert(wurzel_, frage, antwort)) return antwort;
         }
         letzte_ = Suchen(frage, false);
-        letzte_.ZeugenorteEintragen();
     } catch (const LaufUnterbrochen&) {
         return true;
     }

@@ -82,8 +82,6 @@ class Wegweiser {
     long Knoten() const { return knoten_; }
 
    private:
-    // For each unit and digit, the cell of the unit that a completion gives the digit, or -1.
-    using Ziffernorte = std::array<std::array<int8_t, 9>, 27>;
     // A searched question and what the search found.
     struct Befund {
         bool gueltig = false;
@@ -92,8 +90,6 @@ class Wegweiser {
         int loesungen = 0;                // 0, 1, or 2 for one kept and maybe more
         Gitter zeuge{};                   // the completion kept
         bool ersteInReihenfolge = false;  // the one kept is the first in index order
-        Ziffernorte zeugenorte{};         // where the completion kept puts each digit
-        void ZeugenorteEintragen();
         // FestgelegteVertraeglich for all of `festgelegt` against this question's held
         // cells, looking only at the cells that changed since the last call: questions in
         // a row mostly hold the same cells as the one before, give or take one or two.
@@ -105,10 +101,8 @@ class Wegweiser {
         mutable std::array<uint16_t, 27> gepruefteZiffern{};
     };
     static bool GleichesUmfeld(const Frage& alt, const Frage& frage);
-    // `gehalten` are cells that hold the digits a completion gives them, whose places
-    // `orte` names.
     static bool FestgelegteVertraeglich(const Frage& neu, Zellmenge pruefen, const Umfeld& vorher,
-                                        Zellmenge gehalten = {}, const Ziffernorte* orte = nullptr);
+                                        Zellmenge gehalten = {});
     // The answer a searched question implies for `frage`, when it implies one.
     static bool Erinnert(const Befund& befund, const Frage& frage, bool& antwort);
     // Searches a question, the root of the run when `wurzel`; throws LaufUnterbrochen.
