@@ -86,16 +86,33 @@ LaufEnde AusschlussSchleife(frmSudoku& form, Wegweiser& wegweiser) {
         Ausschluss(form, I);
         const std::string& liste = form.Kandidaten[I];
         int ab = I;  // the walk back starts below this cell
-        if (Versuch[I] <= static_cast<int>(liste.size())) {
-            const char T = liste[Versuch[I] - 1];
-            const bool fragen = ungefragt != frmSudoku::kNieFragen && ++schritte > ungefragt;
-            const std::optional<Frage> frage = fragen ? FrageDarunter(form, Versuch, I, T) : std::nullopt;
-            // A "no" the guide remembers spares the write of T and the step back's undoing
-            // of it: nothing between them processes events, and the cell is empty before
-            // the write (a cell holding a text has no candidates) and after the step back.
-            // Unless a left text overflows: then the write ends the run.
-            const std::optional<bool> erinnert =
-                frage && form.EinUeberlaeufe() == 0 ? wegweiser.Erinnerte(*frage) : std::nullopt;
+        const int anzahl = static_cast<int>(liste.size());
+        if (Versuch[I] <= anzahl) {
+            char T;
+            std::optional<Frage> frage;
+            std::optional<bool> erinnert;
+            bool jedeFreieZiffer = false;
+            for (;;) {
+                T = liste[Versuch[I] - 1];
+                const bool fragen = ungefragt != frmSudoku::kNieFragen && ++schritte > ungefragt;
+                frage = fragen ? FrageDarunter(form, Versuch, I, T) : std::nullopt;
+                // A "no" the guide remembers spares the write of T and the step back's
+                // undoing of it: nothing between them processes events, and the cell is
+                // empty before the write (a cell holding a text has no candidates) and
+                // after the step back. Unless a left text overflows: then the write ends
+                // the run.
+                erinnert = frage && form.EinUeberlaeufe() == 0
+                               ? wegweiser.Erinnerte(*frage, I, &jedeFreieZiffer)
+                               : std::nullopt;
+                // With a candidate left, that step back would stop at this very cell: no
+                // free cell after it holds a text (or no question would have been put), so
+                // it writes nothing, and the next iteration would find the same list. So
+                // the next candidate is taken at once. A candidate is a digit no other cell
+                // of the cell's units holds, so where the "no" holds for every such digit,
+                // every candidate left would get it too, and the last one is taken.
+                if (erinnert != false || Versuch[I] == anzahl) break;
+                Versuch[I] = static_cast<int16_t>(jedeFreieZiffer ? anzahl : Versuch[I] + 1);
+            }
             if (!erinnert || *erinnert) {
                 form.EinTextSetzen(I, std::string_view(&T, 1));
                 if (form.EinUeberlaeufe() > 0) return LaufEnde::Fehlgeschlagen;

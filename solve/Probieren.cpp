@@ -60,13 +60,20 @@ void ZiffernProbieren(frmSudoku& form, int16_t I, int16_t v) {
 
 namespace {
 
+// What the guide says of the subtree below the digit just placed in cell I.
+enum class Darunter {
+    Vielleicht,            // an end of the run may lie there: the search descends
+    Nichts,                // none: the search goes on with the digits above it at once
+    NichtsBeiJederZiffer,  // none, and none below any digit above it that fits either
+};
+
 // Whether the subtree below the digit just placed in cell I holds no end of the run,
 // so the search may go on with the digits above it at once, as it would after walking
 // it all. Up to the next cell it cannot pass unchanged, every free cell is empty; if
 // the search cannot fill them all, it never gets past them, and the search leaves
 // them empty again. It fills them all exactly when they can take digits that repeat
 // nothing in their units as they stand, cells from the boundary on included.
-bool NichtsDarunter(const frmSudoku& form, int I, Wegweiser& wegweiser) {
+Darunter WasDarunter(const frmSudoku& form, int I, Wegweiser& wegweiser) {
     // Free cells as GegebenLesen judges them (0). A cell the search cannot pass unchanged:
     // a free cell holding a text (its trials start above that text, which counts in its
     // units until then), or one it fails on (-1).
@@ -75,7 +82,12 @@ bool NichtsDarunter(const frmSudoku& form, int I, Wegweiser& wegweiser) {
     const int grenze = (grenzen & ~Zellmenge::Bis(I)).naechste(I);
     const Zellmenge variablen =
         frei & ~Zellmenge::Bis(I) & (grenze < 0 ? ~Zellmenge{} : Zellmenge::Bis(grenze - 1));
-    return !wegweiser.Loesbar({form.EinTabellenwerte(), variablen, frei & Zellmenge::Bis(I), true});
+    const Frage frage{form.EinTabellenwerte(), variablen, frei & Zellmenge::Bis(I), true};
+    // A digit that fits is one that no other cell of the cell's units holds.
+    bool jedeFreieZiffer = false;
+    const std::optional<bool> erinnert = wegweiser.Erinnerte(frage, I, &jedeFreieZiffer);
+    if (erinnert ? *erinnert : wegweiser.Loesbar(frage)) return Darunter::Vielleicht;
+    return jedeFreieZiffer ? Darunter::NichtsBeiJederZiffer : Darunter::Nichts;
 }
 
 // The main loop. After the form's ungefragteSchritte forward steps it asks the guide
@@ -99,8 +111,12 @@ ProbierEnde ProbierSchleife(frmSudoku& form, Wegweiser& wegweiser) {
         ZiffernProbieren(form, I, form.EinWert(I));
         if (!form.EinText(I).empty()) {
             const bool fragen = ungefragt != frmSudoku::kNieFragen && ++schritte > ungefragt;
-            if (!fragen || !NichtsDarunter(form, I, wegweiser)) ++I;
-            continue;  // skipped: the next iteration tries the digits above this one
+            const Darunter darunter = fragen ? WasDarunter(form, I, wegweiser) : Darunter::Vielleicht;
+            if (darunter == Darunter::Vielleicht) ++I;
+            // Skipped: the next iteration tries the digits above this one. Where none of
+            // them would get further either, their trials would end with the cell empty.
+            if (darunter != Darunter::NichtsBeiJederZiffer) continue;
+            form.EinTextSetzen(I, "");
         }
         if (I == 0) return ProbierEnde::ErstePruefung;
         int p = I - 1;

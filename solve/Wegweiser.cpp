@@ -259,9 +259,20 @@ Wegweiser::Befund Wegweiser::BeideSuchen(const Frage& frage, bool wurzel, const 
     return befund;
 }
 
-std::optional<bool> Wegweiser::Erinnerte(const Frage& frage) const {
+// A question Q0 without completion answers "no" to a question Q below it exactly when
+// Q's newly held cells F fit. Let cell z of F take another digit that no other cell of
+// its units holds: the cells of F fit still, since the new digit repeats nothing at all,
+// and where a repeat blocks units, z lay in no blocked unit (or F would not have fitted).
+// A held cell outside F is part of what Q0 was asked, so its digit counts for Q0's answer.
+std::optional<bool> Wegweiser::Erinnerte(const Frage& frage, int zelle, bool* jedeFreieZiffer) const {
     bool antwort;
-    if (Erinnert(letzte_, frage, antwort) || Erinnert(wurzel_, frage, antwort)) return antwort;
+    for (const Befund* befund : {&letzte_, &wurzel_})
+        if (Erinnert(*befund, frage, antwort)) {
+            if (jedeFreieZiffer)
+                *jedeFreieZiffer =
+                    befund->loesungen == 0 && zelle >= 0 && befund->frage.variablen.enthaelt(zelle);
+            return antwort;
+        }
     return std::nullopt;
 }
 

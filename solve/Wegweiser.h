@@ -77,8 +77,10 @@ class Wegweiser {
     Wegweiser(frmSudoku& form, bool pruefenHaelt, Suchbudget budget = Suchbudget{});
     bool Loesbar(const Frage& frage);
     // The answer Loesbar would give, where the guide remembers it; nothing otherwise.
-    // Never searches, so it processes no events.
-    std::optional<bool> Erinnerte(const Frage& frage) const;
+    // Never searches, so it processes no events. With `zelle`, one of the held cells, it
+    // sets `jedeFreieZiffer` to whether a remembered "no" holds just as well when that cell
+    // takes any other digit that no other cell of its units holds.
+    std::optional<bool> Erinnerte(const Frage& frage, int zelle = -1, bool* jedeFreieZiffer = nullptr) const;
     long Knoten() const { return knoten_; }
 
    private:

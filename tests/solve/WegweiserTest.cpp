@@ -95,13 +95,34 @@ bool GleicheAntwort(Wegweiser& wegweiser, const Frage& frage, std::optional<Gitt
     return true;
 }
 
+// Where the guide's memory says "no" for every free digit of held cell z (a digit that
+// no other cell of its units holds), the plain search finds no completion with any of
+// them either. Returns how many digits it compared.
+int FreieZiffernWieDieMesslatte(const Wegweiser& wegweiser, const Frage& frage, int z) {
+    bool jedeFreieZiffer = false;
+    if (wegweiser.Erinnerte(frage, z, &jedeFreieZiffer) != false || !jedeFreieZiffer) return 0;
+    int verglichen = 0;
+    for (int d = 1; d <= 9; ++d) {
+        bool frei = d != frage.werte[z];
+        for (uint8_t n : kNachbarnDerZelle[z]) frei = frei && frage.werte[n] != d;
+        if (!frei) continue;
+        Frage andere = frage;
+        andere.werte[z] = static_cast<int8_t>(d);
+        const MesslattenAntwort messlatte = MesslatteErste(AlsMesslatte(andere), 100'000);
+        if (!messlatte.fertig) continue;
+        EXPECT_FALSE(messlatte.loesung.has_value()) << "cell " << z << " on " << d;
+        ++verglichen;
+    }
+    return verglichen;
+}
+
 // Questions as an engine puts them: a first one, then the same board with the first
 // variables (now and then later ones) held, on the digits of a completion or on any
 // digits, each next question holding more, but now and then after a step back that
 // frees the cells held last. One guide answers all of a board's questions.
 TEST(Wegweiser, AntwortetWieDieMesslatte) {
     std::mt19937 zufall(2024);
-    int verglichen = 0, fragen = 0;
+    int verglichen = 0, fragen = 0, freieZiffern = 0;
     for (int brett = 0; brett < 150; ++brett) {
         Fenster f;
         // Every other board with the smallest budget: the clause solver then searches
@@ -142,9 +163,17 @@ TEST(Wegweiser, AntwortetWieDieMesslatte) {
             verglichen += GleicheAntwort(wegweiser, frage, naechste);
             ++fragen;
             if (naechste) loesung = naechste;
+            // The cell held last, as the engines ask, and any other held cell.
+            int zuletzt = frage.gesetzt.naechste(-1);
+            while (zuletzt >= 0 && frage.gesetzt.naechste(zuletzt) >= 0)
+                zuletzt = frage.gesetzt.naechste(zuletzt);
+            for (int z = frage.gesetzt.naechste(-1); z >= 0; z = frage.gesetzt.naechste(z))
+                if (z == zuletzt || zufall() % 8 == 0)
+                    freieZiffern += FreieZiffernWieDieMesslatte(wegweiser, frage, z);
         }
     }
     EXPECT_GT(verglichen, fragen * 9 / 10);
+    EXPECT_GT(freieZiffern, 20);
 }
 
 // The clause solver finds as many completions (up to two) as the free search, and
