@@ -55,14 +55,15 @@ bool AbZelleLeeren(frmSudoku& form, int J) {
 // line, before any choice. On a board clean ahead, the subtree holds an end exactly
 // when the free cells after I can take digits absent from their units, as their
 // candidate lists will offer them.
-std::optional<Frage> FrageDarunter(const frmSudoku& form, const Zaehler& Versuch, int I, char T) {
-    if (Rueckweg(form, Versuch, I + 1) < 0) return std::nullopt;
+// Returns whether there is one, filled into `frage`.
+bool FrageDarunter(const frmSudoku& form, const Zaehler& Versuch, int I, char T, Frage& frage) {
+    if (Rueckweg(form, Versuch, I + 1) < 0) return false;
     const Zellmenge frei = ~form.AusBelegt();
     const Zellmenge variablen = frei & ~Zellmenge::Bis(I);
-    if (!(variablen & form.EinBelegt()).leer()) return std::nullopt;
-    Frage frage{form.EinTabellenwerte(), variablen, frei & Zellmenge::Bis(I), false};
+    if (!(variablen & form.EinBelegt()).leer()) return false;
+    frage = {form.EinTabellenwerte(), variablen, frei & Zellmenge::Bis(I), false};
     frage.werte[I] = static_cast<int8_t>(T - '0');
-    return frage;
+    return true;
 }
 
 // The main loop, from cell 0 with every counter at 1. It processes pending events at
@@ -89,20 +90,21 @@ LaufEnde AusschlussSchleife(frmSudoku& form, Wegweiser& wegweiser) {
         const int anzahl = static_cast<int>(liste.size());
         if (Versuch[I] <= anzahl) {
             char T;
-            std::optional<Frage> frage;
+            Frage frage;
+            bool gefragt;
             std::optional<bool> erinnert;
             bool jedeFreieZiffer = false;
             for (;;) {
                 T = liste[Versuch[I] - 1];
                 const bool fragen = ungefragt != frmSudoku::kNieFragen && ++schritte > ungefragt;
-                frage = fragen ? FrageDarunter(form, Versuch, I, T) : std::nullopt;
+                gefragt = fragen && FrageDarunter(form, Versuch, I, T, frage);
                 // A "no" the guide remembers spares the write of T and the step back's
                 // undoing of it: nothing between them processes events, and the cell is
                 // empty before the write (a cell holding a text has no candidates) and
                 // after the step back. Unless a left text overflows: then the write ends
                 // the run.
-                erinnert = frage && form.EinUeberlaeufe() == 0
-                               ? wegweiser.Erinnerte(*frage, I, &jedeFreieZiffer)
+                erinnert = gefragt && form.EinUeberlaeufe() == 0
+                               ? wegweiser.Erinnerte(frage, I, &jedeFreieZiffer)
                                : std::nullopt;
                 // With a candidate left, that step back would stop at this very cell: no
                 // free cell after it holds a text (or no question would have been put), so
@@ -116,7 +118,7 @@ LaufEnde AusschlussSchleife(frmSudoku& form, Wegweiser& wegweiser) {
             if (!erinnert || *erinnert) {
                 form.EinTextSetzen(I, std::string_view(&T, 1));
                 if (form.EinUeberlaeufe() > 0) return LaufEnde::Fehlgeschlagen;
-                if (!frage || (erinnert ? *erinnert : wegweiser.Loesbar(*frage))) {
+                if (!gefragt || (erinnert ? *erinnert : wegweiser.Loesbar(frage))) {
                     ++I;
                     continue;
                 }

@@ -146,10 +146,11 @@ bool Wegweiser::Erinnert(const Befund& befund, const Frage& frage, bool& antwort
         if ((variable >= 0 && variable < erste) || frage.werte[erste] > befund.zeuge[erste]) return false;
     }
     // With a completion kept, the cells of F that agree with it fit by themselves, so only
-    // the others need a look, against those too.
+    // the others need a look, against those too: mostly none, on the way along it.
     if (befund.loesungen == 0
             ? !befund.AlleVertraeglich(frage, festgelegt)
-            : !FestgelegteVertraeglich(frage, abweichend, befund.umfeld, festgelegt & ~abweichend))
+            : !abweichend.leer() &&
+                  !FestgelegteVertraeglich(frage, abweichend, befund.umfeld, festgelegt & ~abweichend))
         return false;
     antwort = befund.loesungen > 0 && abweichend.leer();
     return true;
