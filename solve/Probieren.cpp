@@ -132,8 +132,11 @@ ProbierEnde ProbierSchleife(frmSudoku& form, Wegweiser& wegweiser) {
 }
 
 // The two checks: the label names the check and the loop's index after the step back.
-void PruefungBeenden(frmSudoku& form, const char* welche) {
-    form.lblZeitSetzen(std::string("Abbruch bei ") + welche + " Prüfung " + WertText(-2));
+// Many runs end on one of them, so the labels are built once.
+void PruefungBeenden(frmSudoku& form, bool zweite) {
+    static const std::string texte[2] = {"Abbruch bei erster Prüfung " + WertText(-2),
+                                         "Abbruch bei zweiter Prüfung " + WertText(-2)};
+    form.lblZeitSetzen(texte[zweite]);
     form.chkPruefenSetzen(1);
     form.EinSudoku_Change(0);
 }
@@ -154,10 +157,10 @@ void Probieren(frmSudoku& form) {
                 LaufFehlgeschlagen(form);
                 break;
             case ProbierEnde::ErstePruefung:
-                PruefungBeenden(form, "erster");
+                PruefungBeenden(form, false);
                 break;
             case ProbierEnde::ZweitePruefung:
-                PruefungBeenden(form, "zweiter");
+                PruefungBeenden(form, true);
                 break;
             case ProbierEnde::Abgebrochen:
             case ProbierEnde::PruefenGesetzt:
