@@ -137,6 +137,11 @@ bool Wegweiser::Erinnert(const Befund& befund, const Frage& frage, bool& antwort
     const Frage& alt = befund.frage;
     if (!befund.gueltig || !GleichesUmfeld(alt, frage)) return false;
     const Zellmenge festgelegt = alt.variablen & ~frage.variablen;
+    if (befund.loesungen == 0) {
+        if (!befund.AlleVertraeglich(frage, festgelegt)) return false;
+        antwort = false;
+        return true;
+    }
     const Zellmenge abweichend = Unterschiede(frage.werte, befund.zeuge) & festgelegt;
     if (befund.loesungen == 2 && !abweichend.leer()) {
         // The first completion in index order: a question whose variables all come after
@@ -145,14 +150,12 @@ bool Wegweiser::Erinnert(const Befund& befund, const Frage& frage, bool& antwort
         const int erste = abweichend.naechste(-1), variable = frage.variablen.naechste(-1);
         if ((variable >= 0 && variable < erste) || frage.werte[erste] > befund.zeuge[erste]) return false;
     }
-    // With a completion kept, the cells of F that agree with it fit by themselves, so only
-    // the others need a look, against those too: mostly none, on the way along it.
-    if (befund.loesungen == 0
-            ? !befund.AlleVertraeglich(frage, festgelegt)
-            : !abweichend.leer() &&
-                  !FestgelegteVertraeglich(frage, abweichend, befund.umfeld, festgelegt & ~abweichend))
+    // The cells of F that agree with the completion kept fit by themselves, so only the
+    // others need a look, against those too: mostly none, on the way along it.
+    if (!abweichend.leer() &&
+        !FestgelegteVertraeglich(frage, abweichend, befund.umfeld, festgelegt & ~abweichend))
         return false;
-    antwort = befund.loesungen > 0 && abweichend.leer();
+    antwort = abweichend.leer();
     return true;
 }
 
