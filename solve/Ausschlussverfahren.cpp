@@ -17,6 +17,7 @@
 namespace {
 
 using Zaehler = std::array<int16_t, 81>;
+constexpr uint64_t kKeinStand = ~uint64_t{0};  // a text stand the form never reaches
 
 bool Gegeben(const frmSudoku& form, int i) { return form.AusBelegt().enthaelt(i); }
 
@@ -76,6 +77,12 @@ LaufEnde AusschlussSchleife(frmSudoku& form, Wegweiser& wegweiser) {
     Plattform& plattform = form.plattform();
     const long ungefragt = form.ungefragteSchritte;
     long schritte = 0;  // forward steps so far
+    // Where the guide's last "no" holds for every candidate below (Erinnerte with
+    // jedeFreieZiffer): the form's text stand (it grows with every text written into
+    // either grid) right after it, or after the run's own writes of candidates that
+    // followed. As long as no other write has come, every question on the way down gets
+    // that "no", since every cell held since holds a candidate.
+    uint64_t ohneEndeBis = kKeinStand;
     int16_t I = 0;
     while (I <= 80) {
         plattform.EreignisseVerarbeiten();
@@ -103,9 +110,16 @@ LaufEnde AusschlussSchleife(frmSudoku& form, Wegweiser& wegweiser) {
                 // empty before the write (a cell holding a text has no candidates) and
                 // after the step back. Unless a left text overflows: then the write ends
                 // the run.
-                erinnert = gefragt && form.EinUeberlaeufe() == 0
-                               ? wegweiser.Erinnerte(frage, I, &jedeFreieZiffer)
-                               : std::nullopt;
+                erinnert = std::nullopt;
+                if (gefragt && form.EinUeberlaeufe() == 0) {
+                    if (ohneEndeBis == form.TextStand()) {
+                        erinnert = false;
+                        jedeFreieZiffer = true;
+                    } else {
+                        erinnert = wegweiser.Erinnerte(frage, I, &jedeFreieZiffer);
+                        if (erinnert == false && jedeFreieZiffer) ohneEndeBis = form.TextStand();
+                    }
+                }
                 // With a candidate left, that step back would stop at this very cell: no
                 // free cell after it holds a text (or no question would have been put), so
                 // it writes nothing, and the next iteration would find the same list. So
@@ -116,7 +130,9 @@ LaufEnde AusschlussSchleife(frmSudoku& form, Wegweiser& wegweiser) {
                 Versuch[I] = static_cast<int16_t>(jedeFreieZiffer ? anzahl : Versuch[I] + 1);
             }
             if (!erinnert || *erinnert) {
+                const bool ohneEnde = ohneEndeBis == form.TextStand();
                 form.EinTextSetzen(I, std::string_view(&T, 1));
+                if (ohneEnde) ohneEndeBis = form.TextStand();
                 if (form.EinUeberlaeufe() > 0) return LaufEnde::Fehlgeschlagen;
                 if (!gefragt || (erinnert ? *erinnert : wegweiser.Loesbar(frage))) {
                     ++I;

@@ -267,6 +267,7 @@ Wegweiser::Befund Wegweiser::BeideSuchen(const Frage& frage, bool wurzel, const 
 // Q's newly held cells F fit. Let cell z of F take another digit that no other cell of
 // its units holds: the cells of F fit still, since the new digit repeats nothing at all,
 // and where a repeat blocks units, z lay in no blocked unit (or F would not have fitted).
+// More variables held on such digits fit alike, as long as no unit they lie in is blocked.
 // A held cell outside F is part of what Q0 was asked, so its digit counts for Q0's answer.
 std::optional<bool> Wegweiser::Erinnerte(const Frage& frage, int zelle, bool* jedeFreieZiffer) const {
     bool antwort;

@@ -79,7 +79,8 @@ class Wegweiser {
     // The answer Loesbar would give, where the guide remembers it; nothing otherwise.
     // Never searches, so it processes no events. With `zelle`, one of the held cells, it
     // sets `jedeFreieZiffer` to whether a remembered "no" holds just as well when that cell
-    // takes any other digit that no other cell of its units holds.
+    // takes any other digit that no other cell of its units holds, and when besides more
+    // variables are held, each on such a digit.
     std::optional<bool> Erinnerte(const Frage& frage, int zelle = -1, bool* jedeFreieZiffer = nullptr) const;
     long Knoten() const { return knoten_; }
 

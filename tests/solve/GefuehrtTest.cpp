@@ -7,6 +7,7 @@
 // board is run guided twice: asking from the first step, and from a later one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <random>
@@ -14,6 +15,7 @@
 
 #include "Ausschlussverfahren.h"
 #include "Brettbefehle.h"
+#include "Einheiten.h"
 #include "Loesertest.h"
 #include "Probieren.h"
 #include "Puzzlesammlung.h"
@@ -302,6 +304,36 @@ TEST(Gefuehrt, AbbrechenBeimErstenEreignis) {
         EXPECT_EQ(LinksLesen(f.form), kTestpuzzle);
         EXPECT_EQ(f.form.chkPruefen(), 0);
         EXPECT_EQ(f.plattform.ereignisAufrufe, 1);
+    }
+}
+
+// A "no" that the guide gave for every candidate below holds for the board it was given
+// on only. The second board of extreme.txt has no completion (cell 80 can take only the
+// 9 that cell 8 holds in its column), and "Ausschluß" walks its last line along row 0,
+// asking the guide once per cell. When the 9 is deleted on the left during that walk,
+// the rest can be completed below the cells held, and the run must do so.
+TEST(Gefuehrt, GeloeschteVorgabeImLaufHebtDasNeinAuf) {
+    const std::string brett = PuzzlesatzLesen("extreme")[1].vorgaben;
+    ASSERT_EQ(brett[8], '9');
+    for (long ereignis : {3L, 5L, 9L}) {
+        SCOPED_TRACE("deleted at event processing " + std::to_string(ereignis));
+        Fenster f;
+        PuzzleAufbau(brett)(f.form);
+        f.plattform.beiEreignissen = [&](long n) {
+            if (n == ereignis) f.form.EinTextSetzen(8, "");
+        };
+        Ausschlussverfahren(f.form);
+        EXPECT_EQ(f.form.lblZeit(), "Lösung nach: 00:00:00");
+        // Every other cell holds a digit, and no unit repeats one.
+        const std::string links = LinksLesen(f.form);
+        EXPECT_EQ(std::count(links.begin(), links.end(), '.'), 1) << links;
+        for (const auto& einheit : kZellenDerEinheit) {
+            std::string ziffern;
+            for (uint8_t z : einheit)
+                if (links[z] != '.') ziffern.push_back(links[z]);
+            std::sort(ziffern.begin(), ziffern.end());
+            EXPECT_EQ(std::adjacent_find(ziffern.begin(), ziffern.end()), ziffern.end()) << links;
+        }
     }
 }
 

@@ -95,23 +95,49 @@ bool GleicheAntwort(Wegweiser& wegweiser, const Frage& frage, std::optional<Gitt
     return true;
 }
 
-// Where the guide's memory says "no" for every free digit of held cell z (a digit that
-// no other cell of its units holds), the plain search finds no completion with any of
-// them either. Returns how many digits it compared.
+// Whether digit d is free for cell z: no other cell of its units holds it (variables
+// hold nothing), and, where a repeat blocks units, none of its units is blocked.
+bool FreieZiffer(const Frage& frage, int z, int d) {
+    for (uint8_t n : kNachbarnDerZelle[z])
+        if (!frage.variablen.enthaelt(n) && frage.werte[n] == d) return false;
+    if (!frage.wiederholungSperrt) return true;
+    for (uint8_t u : kEinheitenDerZelle[z]) {
+        int anzahl[10] = {};
+        for (uint8_t n : kZellenDerEinheit[u])
+            if (n != z && !frage.variablen.enthaelt(n) && frage.werte[n] >= 1 && frage.werte[n] <= 9 &&
+                ++anzahl[frage.werte[n]] > 1)
+                return false;
+    }
+    return true;
+}
+
+// Where the guide's memory says "no" for every free digit of held cell z, the plain
+// search finds no completion with any of them either, nor once the first variable is
+// held on a free digit as well. Returns how many questions it compared.
 int FreieZiffernWieDieMesslatte(const Wegweiser& wegweiser, const Frage& frage, int z) {
     bool jedeFreieZiffer = false;
     if (wegweiser.Erinnerte(frage, z, &jedeFreieZiffer) != false || !jedeFreieZiffer) return 0;
     int verglichen = 0;
+    auto keine = [&](const Frage& andere, const std::string& was) {
+        const MesslattenAntwort messlatte = MesslatteErste(AlsMesslatte(andere), 100'000);
+        if (!messlatte.fertig) return;
+        EXPECT_FALSE(messlatte.loesung.has_value()) << was;
+        ++verglichen;
+    };
     for (int d = 1; d <= 9; ++d) {
-        bool frei = d != frage.werte[z];
-        for (uint8_t n : kNachbarnDerZelle[z]) frei = frei && frage.werte[n] != d;
-        if (!frei) continue;
+        if (d == frage.werte[z] || !FreieZiffer(frage, z, d)) continue;
         Frage andere = frage;
         andere.werte[z] = static_cast<int8_t>(d);
-        const MesslattenAntwort messlatte = MesslatteErste(AlsMesslatte(andere), 100'000);
-        if (!messlatte.fertig) continue;
-        EXPECT_FALSE(messlatte.loesung.has_value()) << "cell " << z << " on " << d;
-        ++verglichen;
+        keine(andere, "cell " + std::to_string(z) + " on " + std::to_string(d));
+        const int v = andere.variablen.naechste(-1);
+        for (int e = 1; v >= 0 && e <= 9; ++e)
+            if (FreieZiffer(andere, v, e)) {
+                andere.variablen.setzen(v, false);
+                andere.gesetzt.setzen(v, true);
+                andere.werte[v] = static_cast<int8_t>(e);
+                keine(andere, "and cell " + std::to_string(v) + " on " + std::to_string(e));
+                break;
+            }
     }
     return verglichen;
 }
