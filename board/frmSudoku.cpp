@@ -125,10 +125,10 @@ void frmSudoku::Eingabetest(int i) {
 // The cells holding a number above 9 are emptied in index order; by (a) there are none.
 void frmSudoku::EinSudoku_Change(int16_t /*Index*/) {
     for (int i = einUeberNeun_.naechste(-1); i >= 0; i = einUeberNeun_.naechste(i)) EinTextSetzen(i, "");
-    if (chkPruefen_ == 1)
-        AmplenSetzen();
-    else
+    if (chkPruefen_ != 1)
         amplenAktuell_ = false;
+    else if (!amplenAktuell_)
+        AmplenSetzen();  // lights already showing the tables stay as they are
 }
 
 void frmSudoku::TabellenEintragen(int i) {
