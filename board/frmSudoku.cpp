@@ -53,7 +53,6 @@ void frmSudoku::EinTextSetzen(int i, std::string_view text) {
     einTabellenwerte_[i] = static_cast<int8_t>(Tabellenwert(zelle.wert));
     einUeberlaeufe_ += zelle.wert.ueberlauf;
     einBelegt_.setzen(i, !text.empty());
-    einUeberNeun_.setzen(i, zelle.wert.zahl > 9);
     ++stand_;
     ++textStand_;
     Eingabetest(i);
@@ -122,9 +121,9 @@ void frmSudoku::Eingabetest(int i) {
 }
 
 // The tables need no rebuild here: every write of a left cell has entered its value.
-// The cells holding a number above 9 are emptied in index order; by (a) there are none.
+// Nor is there a cell holding a number above 9 to empty: by (a) every write has emptied
+// its own already.
 void frmSudoku::EinSudoku_Change(int16_t /*Index*/) {
-    for (int i = einUeberNeun_.naechste(-1); i >= 0; i = einUeberNeun_.naechste(i)) EinTextSetzen(i, "");
     if (chkPruefen_ != 1)
         amplenAktuell_ = false;
     else if (!amplenAktuell_)

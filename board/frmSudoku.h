@@ -164,7 +164,6 @@ class frmSudoku {
     std::array<Zelle, 81> ein_{};
     std::array<Zelle, 81> aus_{};
     Zellmenge einBelegt_, ausBelegt_, ausMitWert_, ausUeberlaufend_;
-    Zellmenge einUeberNeun_;  // left cells holding a number above 9: only ever inside a write
     std::array<int8_t, 81> einTabellenwerte_{};
     int einUeberlaeufe_ = 0;
     std::array<uint32_t, 81> einFarbe_{};

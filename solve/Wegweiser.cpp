@@ -90,7 +90,6 @@ void ZifferEintragen(std::array<uint16_t, kEinheiten>& gehalten, int z, int d) {
 // question through their cells, but not the new one.
 bool Wegweiser::FestgelegteVertraeglich(const Frage& neu, Zellmenge pruefen, const Umfeld& vorher,
                                         Zellmenge gehalten) {
-    if (pruefen.leer()) return true;  // the common case on the way along a kept completion
     std::array<uint16_t, kEinheiten> neuGehalten{};
     for (int z = pruefen.naechste(-1); z >= 0; z = pruefen.naechste(z)) {
         const int d = neu.werte[z];
