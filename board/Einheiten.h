@@ -70,3 +70,10 @@ inline constexpr std::array<std::array<uint8_t, 9>, kEinheiten> kZellenDerEinhei
 // The 20 other cells that share a row, column or block with each cell, ascending.
 inline constexpr std::array<std::array<uint8_t, kNachbarn>, kZellen> kNachbarnDerZelle =
     einheiten_detail::NachbarnBauen();
+// The units of each cell as a mask over the 27 units (bit u for unit u).
+inline constexpr std::array<uint32_t, kZellen> kEinheitenMaske = [] {
+    std::array<uint32_t, kZellen> m{};
+    for (int z = 0; z < kZellen; ++z)
+        for (uint8_t e : kEinheitenDerZelle[z]) m[z] |= 1u << e;
+    return m;
+}();

@@ -18,14 +18,6 @@
 
 namespace {
 
-// The units of each cell as a mask of 27 bits.
-constexpr std::array<uint32_t, 81> kEinheitenMaske = [] {
-    std::array<uint32_t, 81> m{};
-    for (int z = 0; z < 81; ++z)
-        for (uint8_t e : kEinheitenDerZelle[z]) m[z] |= 1u << e;
-    return m;
-}();
-
 // The units each rule has yet to look at: those changed since it last looked at them
 // without narrowing anything. New changes gather in `Suchstand::unruhig` and go to every
 // rule at once, so a rule that found nothing looks again only where something changed

@@ -125,9 +125,13 @@ int ErsteInReihenfolgeSuchen(const Suchstand& stand, Gitter& erste, Knotenzaehle
 Aufgabe AufgabeBauen(const Gitter& ziffern, Zellmenge variablen, bool wiederholungSperrt) {
     Aufgabe a;
     a.variablen = variablen;
+    uint32_t mitLoch = 0;  // bit u: unit u has a cell that is neither a variable nor holds a digit
     (~variablen).fuerJede([&](int z) {
         const int d = ziffern[z];
-        if (d < 1 || d > 9) return;
+        if (d < 1 || d > 9) {
+            mitLoch |= kEinheitenMaske[z];
+            return;
+        }
         for (uint8_t e : kEinheitenDerZelle[z]) {
             if (a.umfeld.gehalten[e] & ZiffernBit(d)) a.umfeld.wiederholt |= 1u << e;
             a.umfeld.gehalten[e] |= ZiffernBit(d);
@@ -138,22 +142,19 @@ Aufgabe AufgabeBauen(const Gitter& ziffern, Zellmenge variablen, bool wiederholu
     for (int e = 0; e < kEinheiten; ++e)
         verwehrt[e] =
             wiederholungSperrt && (a.umfeld.wiederholt >> e & 1) ? kAlleZiffern : a.umfeld.gehalten[e];
-    std::array<int, 27> variable{};
+    uint32_t mitVariable = 0;
     variablen.fuerJede([&](int z) {
         const auto& e = kEinheitenDerZelle[z];
-        ++variable[e[0]];
-        ++variable[e[1]];
-        ++variable[e[2]];
+        mitVariable |= kEinheitenMaske[z];
         a.maske[z] =
             kAlleZiffern & static_cast<uint16_t>(~(verwehrt[e[0]] | verwehrt[e[1]] | verwehrt[e[2]]));
     });
-    for (int e = 0; e < kEinheiten; ++e) {
-        uint16_t frei = kAlleZiffern & static_cast<uint16_t>(~a.umfeld.gehalten[e]);
-        if (variable[e] == 0) continue;
-        if (variable[e] == Anzahl(frei))
-            a.pflicht[e] = frei;
-        else
-            a.schlupf |= 1u << e;
+    // A unit has as many variables as digits left free exactly when every other cell of it
+    // holds a digit and none holds one twice.
+    a.schlupf = mitVariable & (mitLoch | a.umfeld.wiederholt);
+    for (uint32_t pflicht = mitVariable & ~a.schlupf; pflicht; pflicht &= pflicht - 1) {
+        const int e = std::countr_zero(pflicht);
+        a.pflicht[e] = kAlleZiffern & static_cast<uint16_t>(~a.umfeld.gehalten[e]);
     }
     return a;
 }
