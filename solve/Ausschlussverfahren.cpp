@@ -62,8 +62,12 @@ bool FrageDarunter(const frmSudoku& form, const Zaehler& Versuch, int I, char T,
     const Zellmenge frei = ~form.AusBelegt();
     const Zellmenge variablen = frei & ~Zellmenge::Bis(I);
     if (!(variablen & form.EinBelegt()).leer()) return false;
-    frage = {form.EinTabellenwerte(), variablen, frei & Zellmenge::Bis(I), false};
+    // Field by field: a whole temporary copied in would be read back across its fresh stores.
+    frage.werte = form.EinTabellenwerte();
     frage.werte[I] = static_cast<int8_t>(T - '0');
+    frage.variablen = variablen;
+    frage.gesetzt = frei & Zellmenge::Bis(I);
+    frage.wiederholungSperrt = false;
     return true;
 }
 
@@ -83,6 +87,7 @@ LaufEnde AusschlussSchleife(frmSudoku& form, Wegweiser& wegweiser) {
     // followed. As long as no other write has come, every question on the way down gets
     // that "no", since every cell held since holds a candidate.
     uint64_t ohneEndeBis = kKeinStand;
+    Frage frage;  // filled by every question put, so it is cleared once per run, not per step
     int16_t I = 0;
     while (I <= 80) {
         plattform.EreignisseVerarbeiten();
@@ -97,7 +102,6 @@ LaufEnde AusschlussSchleife(frmSudoku& form, Wegweiser& wegweiser) {
         const int anzahl = static_cast<int>(liste.size());
         if (Versuch[I] <= anzahl) {
             char T;
-            Frage frage;
             bool gefragt;
             std::optional<bool> erinnert;
             bool jedeFreieZiffer = false;
