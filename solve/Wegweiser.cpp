@@ -158,30 +158,33 @@ bool Wegweiser::Erinnert(const Befund& befund, const Frage& frage, bool& antwort
     return true;
 }
 
-Wegweiser::Befund Wegweiser::Suchen(const Frage& frage, bool wurzel) {
+void Wegweiser::Suchen(const Frage& frage, bool wurzel, Befund& befund) {
+    befund.gueltig = false;  // until the search has ended: an interrupted one tells nothing
     LaufPause pause(form_, pruefenHaelt_);
     const Aufgabe aufgabe = AufgabeBauen(frage.werte, frage.variablen, frage.wiederholungSperrt);
-    Befund befund;
-    befund.gueltig = true;
     befund.frage = frage;
     befund.umfeld = aufgabe.umfeld;
+    befund.loesungen = 0;
+    befund.ersteInReihenfolge = false;
+    befund.geprueft = Zellmenge{};
+    befund.gepruefteZiffern.fill(0);
     if (wurzel) wurzelKlauseln_.reset();
-    std::optional<Suchstand> anfang = Suchstand::Anfang(aufgabe);
-    if (!anfang) return befund;
-    // The root's first completion in index order answers every question the engines
-    // put on their way to it; where the order is a poor one, the other searches go on.
-    if (wurzel) {
-        Gezaehlt gezaehlt(pause, knoten_);
-        bool offen = false;
-        const int erste =
-            ErsteInReihenfolgeSuchen(*anfang, befund.zeuge, gezaehlt.zaehler, kReihenfolgeKnoten, &offen);
-        if (!offen) {
-            befund.loesungen = erste > 0 ? 2 : 0;
-            befund.ersteInReihenfolge = erste > 0;
-            return befund;
+    if (std::optional<Suchstand> anfang = Suchstand::Anfang(aufgabe)) {
+        // The root's first completion in index order answers every question the engines
+        // put on their way to it; where the order is a poor one, the other searches go on.
+        bool offen = true;
+        if (wurzel) {
+            Gezaehlt gezaehlt(pause, knoten_);
+            const int erste =
+                ErsteInReihenfolgeSuchen(*anfang, befund.zeuge, gezaehlt.zaehler, kReihenfolgeKnoten, &offen);
+            if (!offen) {
+                befund.loesungen = erste > 0 ? 2 : 0;
+                befund.ersteInReihenfolge = erste > 0;
+            }
         }
+        if (offen) BeideSuchen(frage, wurzel, aufgabe, *anfang, pause, befund);
     }
-    return BeideSuchen(frage, wurzel, aufgabe, *anfang, pause, std::move(befund));
+    befund.gueltig = true;
 }
 
 // Neither search is the faster one on every question: a few hundred nodes of the free
@@ -190,8 +193,8 @@ Wegweiser::Befund Wegweiser::Suchen(const Frage& frage, bool wurzel) {
 // clause solver in a thread of its own, until one of them decides; the other is
 // stopped. Only this thread processes events: the free search does so every
 // Knotenzaehler::kPauseAlle nodes, and looks then whether the clause solver has decided.
-Wegweiser::Befund Wegweiser::BeideSuchen(const Frage& frage, bool wurzel, const Aufgabe& aufgabe,
-                                         const Suchstand& anfang, LaufPause& pause, Befund befund) {
+void Wegweiser::BeideSuchen(const Frage& frage, bool wurzel, const Aufgabe& aufgabe, const Suchstand& anfang,
+                            LaufPause& pause, Befund& befund) {
     Gitter zweiter{};
     {
         // Once the root has needed the clause solver, its questions are likely hard too.
@@ -200,7 +203,7 @@ Wegweiser::Befund Wegweiser::BeideSuchen(const Frage& frage, bool wurzel, const 
         befund.loesungen =
             LoesungenSuchen(anfang, 2, befund.zeuge, &zweiter, gezaehlt.zaehler,
                             !wurzel && wurzelKlauseln_ ? budget_.knotenNachKlauseln : budget_.knoten, &offen);
-        if (!offen) return befund;
+        if (!offen) return;
     }
     // The clause solver: the root's own, which keeps what it learns for the questions
     // below the root, with the held cells as assumptions; a fresh one for a question elsewhere.
@@ -253,13 +256,12 @@ Wegweiser::Befund Wegweiser::BeideSuchen(const Frage& frage, bool wurzel, const 
             },
             knoten_);
         befund.loesungen = LoesungenSuchen(anfang, 2, befund.zeuge, &zweiter, gezaehlt.zaehler);
-        return befund;  // the thread is stopped on the way out
+        return;  // the thread is stopped on the way out
     } catch (const Ueberholt&) {
     }
     faden.Anhalten();  // joined: what it found can be read
     befund.zeuge = fund.erste;
     befund.loesungen = unterWurzel && fund.gefunden > 0 ? 2 : fund.gefunden;  // 2: one kept, more open
-    return befund;
 }
 
 // A question Q0 without completion answers "no" to a question Q below it exactly when
@@ -289,11 +291,10 @@ bool Wegweiser::Loesbar(const Frage& frage) {
         wurzel.gesetzt = Zellmenge{};
         if (!wurzel_.gueltig || !GleichesUmfeld(wurzel_.frage, wurzel) ||
             wurzel.variablen != wurzel_.frage.variablen) {
-            wurzel_.gueltig = false;
-            wurzel_ = Suchen(wurzel, true);
+            Suchen(wurzel, true, wurzel_);
             if (Erinnert(wurzel_, frage, antwort)) return antwort;
         }
-        letzte_ = Suchen(frage, false);
+        Suchen(frage, false, letzte_);
     } catch (const LaufUnterbrochen&) {
         return true;
     }

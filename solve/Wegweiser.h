@@ -108,11 +108,12 @@ class Wegweiser {
                                         Zellmenge gehalten = {});
     // The answer a searched question implies for `frage`, when it implies one.
     static bool Erinnert(const Befund& befund, const Frage& frage, bool& antwort);
-    // Searches a question, the root of the run when `wurzel`; throws LaufUnterbrochen.
-    Befund Suchen(const Frage& frage, bool wurzel);
+    // Searches a question, the root of the run when `wurzel`, into `befund` (in place: a
+    // Befund is large). Throws LaufUnterbrochen, and leaves `befund` invalid then.
+    void Suchen(const Frage& frage, bool wurzel, Befund& befund);
     // The free search, then also the clause solver, until one decides the question.
-    Befund BeideSuchen(const Frage& frage, bool wurzel, const Aufgabe& aufgabe, const Suchstand& anfang,
-                       LaufPause& pause, Befund befund);
+    void BeideSuchen(const Frage& frage, bool wurzel, const Aufgabe& aufgabe, const Suchstand& anfang,
+                     LaufPause& pause, Befund& befund);
 
     frmSudoku& form_;
     bool pruefenHaelt_;
