@@ -3,7 +3,7 @@
 // model, with the fake platform), on
 //   - every puzzle set (general.txt has 1000 puzzles): puzzles per second, next to the
 //     plain reference of Referenz.h (naked and hidden singles, branching on the
-//     lowest-index cell), in one run;
+//     lowest-index cell), puzzle by puzzle in turn with it;
 //   - hard.txt as given, and with 1, 5 or 20 of the user's digits typed into free cells
 //     (the solution's digit, or any digit): the slowest puzzle;
 //   - the stress boards of Belastungsbretter.h: the slowest board;
@@ -133,39 +133,46 @@ void Besonderes(benchmark::State& state) {
 }
 BENCHMARK(Besonderes)->ArgsProduct({{0, 1, 2}, {1, 0}})->Iterations(5)->Unit(benchmark::kMillisecond);
 
-// Every set of bench/data: the reference and both solvers, each over the whole set per
-// iteration, in one run. Only the click is timed: the puzzle is put into both grids
-// ("<--") before it.
-void Satz(benchmark::State& state, const std::string& name, int loeser) {
+// Every set of bench/data: the reference and both solvers, puzzle by puzzle in turn, so
+// that all three meet the machine alike: a drift of its speed during the run, and the
+// work just before each solve (every solve follows another's). Run one after the other,
+// each over the whole set, their ratios moved by up to a sixth between runs, and the
+// reference alone had its caches to itself. Only the solve is timed: before a solver's
+// click the puzzle is put into both grids ("<--").
+void Satz(benchmark::State& state, const std::string& name) {
     const std::vector<Puzzle> satz = PuzzlesatzLesen(name);
     ReferenzLoeser referenz;
     Fenster f;
-    double zeit = 0;
+    double referenzZeit = 0, ausschlussZeit = 0, probierenZeit = 0;
     for (auto _ : state)
         for (const Puzzle& p : satz) {
-            if (loeser == 2) {
-                double start = CpuSekunden();
-                benchmark::DoNotOptimize(referenz.Loesen(p.vorgaben));
-                zeit += CpuSekunden() - start;
-                continue;
-            }
-            RechtsSchreiben(f.form, p.vorgaben);
-            cmdAusEin_Click(f.form);
             double start = CpuSekunden();
-            Loesen(f.form, loeser == 1);
-            zeit += CpuSekunden() - start;
+            benchmark::DoNotOptimize(referenz.Loesen(p.vorgaben));
+            referenzZeit += CpuSekunden() - start;
+            for (bool ausschluss : {true, false}) {
+                RechtsSchreiben(f.form, p.vorgaben);
+                cmdAusEin_Click(f.form);
+                start = CpuSekunden();
+                Loesen(f.form, ausschluss);
+                (ausschluss ? ausschlussZeit : probierenZeit) += CpuSekunden() - start;
+            }
         }
-    state.counters["puzzles/s"] = double(satz.size()) * double(state.iterations()) / zeit;
-    state.SetLabel(name + ": " + (loeser == 2 ? "reference" : loeser == 1 ? "Ausschluss" : "Probieren"));
+    const double geloest = double(satz.size()) * double(state.iterations());
+    state.counters["reference/s"] = geloest / referenzZeit;
+    state.counters["Ausschluss/s"] = geloest / ausschlussZeit;
+    state.counters["Probieren/s"] = geloest / probierenZeit;
+    state.counters["Ausschluss_x"] = referenzZeit / ausschlussZeit;  // above 1: ahead of the reference
+    state.counters["Probieren_x"] = referenzZeit / probierenZeit;
+    state.SetLabel(name);
 }
-void Satz_general(benchmark::State& state) { Satz(state, "general", static_cast<int>(state.range(0))); }
-void Satz_hard(benchmark::State& state) { Satz(state, "hard", static_cast<int>(state.range(0))); }
-void Satz_extreme(benchmark::State& state) { Satz(state, "extreme", static_cast<int>(state.range(0))); }
-void Satz_unsolvable(benchmark::State& state) { Satz(state, "unsolvable", static_cast<int>(state.range(0))); }
-BENCHMARK(Satz_general)->Arg(2)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(Satz_hard)->Arg(2)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(Satz_extreme)->Arg(2)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(Satz_unsolvable)->Arg(2)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+void Satz_general(benchmark::State& state) { Satz(state, "general"); }
+void Satz_hard(benchmark::State& state) { Satz(state, "hard"); }
+void Satz_extreme(benchmark::State& state) { Satz(state, "extreme"); }
+void Satz_unsolvable(benchmark::State& state) { Satz(state, "unsolvable"); }
+BENCHMARK(Satz_general)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(Satz_hard)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(Satz_extreme)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(Satz_unsolvable)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

@@ -47,8 +47,8 @@ puzzles=$(wc -l < bench/data/general.txt)
 leer=$(cpu_sekunden qqwing --solve --one-line < /dev/null)  # the process start alone, taken off
 voll=$(cpu_sekunden bash -c 'for _ in 1 2 3 4 5; do qqwing --solve --one-line < bench/data/general.txt; done')
 qqwing_rate=$(awk -v n="$puzzles" -v v="$voll" -v l="$leer" 'BEGIN { printf "%d", n * 5 / (v - 5 * l) }')
-eigen_rate=$(build/bench/schnell_bench --benchmark_filter='Satz_general/1/' 2>/dev/null |
-    grep -oE 'puzzles/s=[0-9.]+k?' | awk -F= '{ v = $2; if (v ~ /k$/) v = substr(v, 1, length(v) - 1) * 1000; print int(v) }')
+eigen_rate=$(build/bench/schnell_bench --benchmark_filter='Satz_general' 2>/dev/null |
+    grep -oE 'Ausschluss/s=[0-9.]+k?' | awk -F= '{ v = $2; if (v ~ /k$/) v = substr(v, 1, length(v) - 1) * 1000; print int(v) }')
 echo "qqwing --solve: $qqwing_rate puzzles/s of CPU time (process start taken off)"
 echo "Ausschluß (headless, through the window model): $eigen_rate puzzles/s of CPU time"
 awk -v a="$eigen_rate" -v b="$qqwing_rate" 'BEGIN { printf "ratio: %.1fx qqwing\n", a / b }'
