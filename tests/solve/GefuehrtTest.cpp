@@ -337,4 +337,54 @@ TEST(Gefuehrt, GeloeschteVorgabeImLaufHebtDasNeinAuf) {
     }
 }
 
+// What the walk back has found on the last line holds only while no other write comes.
+// Cell 5 can take no digit, so "Ausschluß" walks its last line over cells 0, 1, 3 and 4
+// and then back past the given at cell 2. When that given is deleted on the right just
+// before, the cell is free, with a counter of 1 and a list left from an earlier run, so
+// the walk back stops there. Both runs must do so alike.
+TEST(Gefuehrt, GeloeschteVorgabeUnterDerLetztenZeile) {
+    const std::string brett =
+        "..3......"
+        "...89...."
+        "........."
+        ".....1..."
+        ".....2..."
+        ".....4..."
+        ".....5..."
+        ".....6..."
+        ".....7...";
+    // Where the last line leaves cells 0, 1 and 3, from a run without the deletion.
+    std::string letzteZeile;
+    {
+        Fenster f;
+        PuzzleAufbau(brett)(f.form);
+        SchrittweiseLoesen(Loeser::Ausschluss, f.form);
+        ASSERT_EQ(f.form.lblZeit(), "Fehlerhafte Daten");
+        letzteZeile = f.form.EinText(0) + f.form.EinText(1) + f.form.EinText(3);
+    }
+    auto laufen = [&](Fenster& f, bool schrittweise) {
+        PuzzleAufbau(brett)(f.form);
+        f.form.Kandidaten[2] = "12";
+        bool geloescht = false;
+        f.plattform.beiEreignissen = [&](long) {
+            const frmSudoku& form = f.form;
+            if (!geloescht && form.EinText(0) + form.EinText(1) + form.EinText(3) == letzteZeile &&
+                !form.EinText(4).empty()) {
+                f.form.AusTextSetzen(2, "");
+                geloescht = true;
+            }
+        };
+        if (schrittweise)
+            SchrittweiseLoesen(Loeser::Ausschluss, f.form);
+        else
+            Loesen(Loeser::Ausschluss, f.form);
+        EXPECT_TRUE(geloescht);
+    };
+    Fenster schritte, gefuehrt;
+    laufen(schritte, true);
+    laufen(gefuehrt, false);
+    EXPECT_EQ(Zustand(schritte.form), Zustand(gefuehrt.form));
+    KandidatenVergleichen(schritte.form, gefuehrt.form);
+}
+
 }  // namespace
