@@ -27,25 +27,9 @@ bool Gegeben(const frmSudoku& form, int i) { return form.AusBelegt().enthaelt(i)
 // the step back sets them to 1 again, so only the stop's counter matters. Givens are
 // passed without a look at their counters or stale lists, so a given at cell 0 is
 // never chosen and the walk ends at -1 instead.
-//
-// A walk that finds no stop is remembered in `ohneRest`: no free cell below `unter` has a
-// candidate left, as long as the form's texts have changed only by the run's own writes
-// (`stand`, the form's text stand, follows them). Every free cell below the run's cell
-// then holds the candidate the run wrote there: the run leaves a free cell forward only
-// by writing into it. A list is computed anew (by this run, or by a run started from its
-// event processing) only as empty for a cell that holds a text, a counter changes only at
-// the run's cell or above, and the givens change only with a write into the right grid.
-// So on the last line, where the walk would pass every earlier cell, it passes none again.
-struct OhneRest {
-    int unter = 0;
-    uint64_t stand = kKeinStand;
-};
-
-int Rueckweg(const frmSudoku& form, const Zaehler& Versuch, int I, OhneRest& ohneRest) {
-    const bool bekannt = ohneRest.stand == form.TextStand();
-    for (int j = I - 1; j >= (bekannt ? ohneRest.unter : 0); --j)
+int Rueckweg(const frmSudoku& form, const Zaehler& Versuch, int I) {
+    for (int j = I - 1; j >= 0; --j)
         if (!Gegeben(form, j) && Versuch[j] + 1 <= static_cast<int>(form.Kandidaten[j].size())) return j;
-    ohneRest = {std::max(I, bekannt ? ohneRest.unter : 0), form.TextStand()};
     return -1;
 }
 
@@ -73,9 +57,8 @@ bool AbZelleLeeren(frmSudoku& form, int J) {
 // when the free cells after I can take digits absent from their units, as their
 // candidate lists will offer them.
 // Returns whether there is one, filled into `frage`.
-bool FrageDarunter(const frmSudoku& form, const Zaehler& Versuch, int I, char T, Frage& frage,
-                   OhneRest& ohneRest) {
-    if (Rueckweg(form, Versuch, I + 1, ohneRest) < 0) return false;
+bool FrageDarunter(const frmSudoku& form, const Zaehler& Versuch, int I, char T, Frage& frage) {
+    if (Rueckweg(form, Versuch, I + 1) < 0) return false;
     const Zellmenge frei = ~form.AusBelegt();
     const Zellmenge variablen = frei & ~Zellmenge::Bis(I);
     if (!(variablen & form.EinBelegt()).leer()) return false;
@@ -104,7 +87,6 @@ LaufEnde AusschlussSchleife(frmSudoku& form, Wegweiser& wegweiser) {
     // followed. As long as no other write has come, every question on the way down gets
     // that "no", since every cell held since holds a candidate.
     uint64_t ohneEndeBis = kKeinStand;
-    OhneRest ohneRest;
     Frage frage;  // filled by every question put, so it is cleared once per run, not per step
     int16_t I = 0;
     while (I <= 80) {
@@ -126,7 +108,7 @@ LaufEnde AusschlussSchleife(frmSudoku& form, Wegweiser& wegweiser) {
             for (;;) {
                 T = liste[Versuch[I] - 1];
                 const bool fragen = ungefragt != frmSudoku::kNieFragen && ++schritte > ungefragt;
-                gefragt = fragen && FrageDarunter(form, Versuch, I, T, frage, ohneRest);
+                gefragt = fragen && FrageDarunter(form, Versuch, I, T, frage);
                 // A "no" the guide remembers spares the write of T and the step back's
                 // undoing of it: nothing between them processes events, and the cell is
                 // empty before the write (a cell holding a text has no candidates) and
@@ -153,10 +135,8 @@ LaufEnde AusschlussSchleife(frmSudoku& form, Wegweiser& wegweiser) {
             }
             if (!erinnert || *erinnert) {
                 const bool ohneEnde = ohneEndeBis == form.TextStand();
-                const bool restBekannt = ohneRest.stand == form.TextStand();
                 form.EinTextSetzen(I, std::string_view(&T, 1));
                 if (ohneEnde) ohneEndeBis = form.TextStand();
-                if (restBekannt) ohneRest.stand = form.TextStand();
                 if (form.EinUeberlaeufe() > 0) return LaufEnde::Fehlgeschlagen;
                 if (!gefragt || (erinnert ? *erinnert : wegweiser.Loesbar(frage))) {
                     ++I;
@@ -165,15 +145,13 @@ LaufEnde AusschlussSchleife(frmSudoku& form, Wegweiser& wegweiser) {
             }
             ab = I + 1;  // as if every cell after I had used up its list
         }
-        const int J = Rueckweg(form, Versuch, ab, ohneRest);
+        const int J = Rueckweg(form, Versuch, ab);
         if (J < 0) return LaufEnde::Fehlgeschlagen;
         ++Versuch[J];
         // Counters after cell `ab` are still 1 (set back by an earlier step or never
         // moved), so setting back J+1..ab gives every counter after J its 1 again.
         std::fill(Versuch.begin() + J + 1, Versuch.begin() + std::min(ab + 1, 81), int16_t{1});
-        const bool restBekannt = ohneRest.stand == form.TextStand();
         if (!AbZelleLeeren(form, J)) return LaufEnde::Fehlgeschlagen;
-        if (restBekannt) ohneRest.stand = form.TextStand();
         I = static_cast<int16_t>(J);
     }
     return LaufEnde::Geloest;
