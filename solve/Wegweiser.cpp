@@ -206,40 +206,48 @@ void Wegweiser::BeideSuchen(const Frage& frage, bool wurzel, const Aufgabe& aufg
         if (!offen) return;
     }
     // The clause solver: the root's own, which keeps what it learns for the questions
-    // below the root, with the held cells as assumptions; a fresh one for a question elsewhere.
-    Klauselloeser* klauseln;
+    // below the root, with the held cells as assumptions; a fresh one for a question
+    // elsewhere. A new one is built in the solver's thread, a millisecond or two for a
+    // sparse board, while the free search goes on. Below the root, the root's completion
+    // shows it where to look first.
     std::unique_ptr<Klauselloeser> eigene;
+    std::unique_ptr<Klauselloeser>* klauseln = &eigene;
+    std::optional<Aufgabe> bauen;
+    std::optional<Gitter> vorbild;
     Zellmenge annahmen;
     bool unterWurzel = false;
     if (wurzel) {
-        wurzelKlauseln_ = std::make_unique<Klauselloeser>(aufgabe);
-        klauseln = wurzelKlauseln_.get();
+        klauseln = &wurzelKlauseln_;
+        bauen = aufgabe;
     } else if (wurzel_.gueltig && GleichesUmfeld(wurzel_.frage, frage) &&
                FestgelegteVertraeglich(frage, wurzel_.frage.variablen & ~frage.variablen, wurzel_.umfeld)) {
+        klauseln = &wurzelKlauseln_;
         if (!wurzelKlauseln_)
-            wurzelKlauseln_ = std::make_unique<Klauselloeser>(
-                AufgabeBauen(wurzel_.frage.werte, wurzel_.frage.variablen, wurzel_.frage.wiederholungSperrt));
-        klauseln = wurzelKlauseln_.get();
+            bauen =
+                AufgabeBauen(wurzel_.frage.werte, wurzel_.frage.variablen, wurzel_.frage.wiederholungSperrt);
         annahmen = wurzel_.frage.variablen & ~frage.variablen;
         unterWurzel = true;
+        if (wurzel_.loesungen > 0) vorbild = wurzel_.zeuge;
     } else {
-        eigene = std::make_unique<Klauselloeser>(aufgabe);
-        klauseln = eigene.get();
+        bauen = aufgabe;
     }
     // What the clause solver's thread finds; read here only once it has set `entschieden`,
-    // or after it has been joined.
+    // or after it has been joined. Until then, only that thread touches `*klauseln`.
     struct Klauselfund {
         int gefunden = 0;
         Gitter erste{}, zweite{};
         std::atomic<bool> entschieden{false}, aufhoeren{false};
     } fund;
-    Klauselfaden faden(fund.aufhoeren, [&fund, &frage, klauseln, annahmen, unterWurzel] {
+    Klauselfaden faden(fund.aufhoeren, [&fund, &frage, klauseln, &bauen, vorbild, annahmen, unterWurzel] {
         auto still = [] {};  // events are the other thread's business only
         std::function<bool()> aufhoeren = [&fund] { return fund.aufhoeren.load(); };
         bool offen = false;
         try {
-            fund.gefunden = klauseln->Loesen(annahmen, frage.werte, unterWurzel ? 1 : 2, fund.erste,
-                                             unterWurzel ? nullptr : &fund.zweite, still, aufhoeren, &offen);
+            if (bauen) *klauseln = std::make_unique<Klauselloeser>(*bauen);
+            if (fund.aufhoeren) return;
+            fund.gefunden = (*klauseln)->Loesen(annahmen, frage.werte, unterWurzel ? 1 : 2, fund.erste,
+                                                unterWurzel ? nullptr : &fund.zweite, still, aufhoeren,
+                                                &offen, vorbild ? &*vorbild : nullptr);
         } catch (...) {
             return;  // out of memory: the free search goes on alone
         }
