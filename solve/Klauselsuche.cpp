@@ -28,7 +28,7 @@ class Halt : public CaDiCaL::Terminator {
     Halt(const std::function<void()>& pause, const std::function<bool()>& aufhoeren)
         : pause_(pause), aufhoeren_(aufhoeren) {}
     bool terminate() override {
-        if (fehler || (aufhoeren_ && aufhoeren_())) return true;
+        if (fehler || (aufhoeren_ && aufhoeren_())) return angehalten_ = true;
         const auto jetzt = std::chrono::steady_clock::now();
         if (jetzt < naechste_) return false;
         naechste_ = jetzt + std::chrono::milliseconds(2);
@@ -36,16 +36,19 @@ class Halt : public CaDiCaL::Terminator {
             pause_();
         } catch (...) {
             fehler = std::current_exception();  // the solver is not written for exceptions passing through it
-            return true;
+            return angehalten_ = true;
         }
         return false;
     }
+    // Whether it has stopped the solver (a solve that ends undecided otherwise hit a limit).
+    bool Angehalten() const { return angehalten_; }
     std::exception_ptr fehler;
 
    private:
     const std::function<void()>& pause_;
     const std::function<bool()>& aufhoeren_;
     std::chrono::steady_clock::time_point naechste_ = std::chrono::steady_clock::now();
+    bool angehalten_ = false;
 };
 
 }  // namespace
@@ -160,7 +163,8 @@ int Klauselloeser::Loesen(Zellmenge fest, const Gitter& werte, int hoechstens, G
                           bool* offen, const Gitter* vorbild) {
     for (int z = fest.naechste(-1); z >= 0; z = fest.naechste(z))
         if (!(aufgabe_.maske[z] & ZiffernBit(werte[z]))) return 0;  // a digit no completion can hold there
-    if (vorbild) Anlehnen(*vorbild);
+    bool angelehnt = vorbild != nullptr;
+    if (angelehnt) Anlehnen(*vorbild);
     Halt halt(pause, aufhoeren);
     c_->connect_terminator(&halt);
     // The second completion must differ from the first outside `fest`; that clause holds
@@ -169,9 +173,21 @@ int Klauselloeser::Loesen(Zellmenge fest, const Gitter& werte, int hoechstens, G
     int gefunden = 0;
     for (Gitter* ziel : {&erste, zweite}) {
         if (gefunden == hoechstens || ziel == nullptr) break;
-        for (int z = fest.naechste(-1); z >= 0; z = fest.naechste(z)) c_->assume(Literal(z, werte[z]));
-        if (gefunden == 1) c_->assume(zweiteGesucht);
-        const int ergebnis = c_->solve();
+        auto suchen = [&] {
+            for (int z = fest.naechste(-1); z >= 0; z = fest.naechste(z)) c_->assume(Literal(z, werte[z]));
+            if (gefunden == 1) c_->assume(zweiteGesucht);
+            return c_->solve();
+        };
+        // Leaning on a completion finds one nearby at once; for a question without one,
+        // leaning for good would keep the search circling the completion. So the solver
+        // leans only for its first kAnlehnKonflikte conflicts, and then searches freely.
+        if (angelehnt) c_->limit("conflicts", kAnlehnKonflikte);
+        int ergebnis = suchen();
+        if (angelehnt && ergebnis == 0 && !halt.Angehalten()) {
+            Loslassen();
+            angelehnt = false;
+            ergebnis = suchen();
+        }
         if (halt.fehler) break;
         if (ergebnis == 0) {  // stopped by `aufhoeren`, undecided
             if (offen) *offen = true;
@@ -190,7 +206,7 @@ int Klauselloeser::Loesen(Zellmenge fest, const Gitter& werte, int hoechstens, G
     c_->add(-zweiteGesucht);
     c_->add(0);
     c_->disconnect_terminator();
-    if (vorbild) Loslassen();
+    if (angelehnt) Loslassen();
     if (halt.fehler) std::rethrow_exception(halt.fehler);
     return gefunden;
 }

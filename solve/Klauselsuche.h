@@ -39,6 +39,11 @@ class Klauselloeser {
                bool* offen = nullptr, const Gitter* vorbild = nullptr);
 
    private:
+    // How long a call leans on `vorbild`. Replaying the questions of the hunted boards,
+    // a hundred conflicts halved the slowest question against leaning for the whole call,
+    // and cost some 7 % over the many easy questions of a hunt against not leaning at all.
+    static constexpr int kAnlehnKonflikte = 100;
+
     void Ablesen(Gitter& ziel) const;
     void Anlehnen(const Gitter& vorbild);
     void Loslassen();
