@@ -140,10 +140,9 @@ void Klauselloeser::Ablesen(Gitter& ziel) const {
                 ziel[z] = static_cast<int8_t>(d);
 }
 
-// The solver decides each literal the way the completion has it: the variable's digit
-// true, every other candidate false. A question just below one with that completion
-// mostly has a completion close to it, and when it has none, the conflicts near it
-// are the ones that refute it.
+// Until Loslassen, the solver decides each literal the way the completion has it: the
+// variable's digit true, every other candidate false. A question just below one with
+// that completion mostly has a completion close to it.
 void Klauselloeser::Anlehnen(const Gitter& vorbild) {
     for (int z = aufgabe_.variablen.naechste(-1); z >= 0; z = aufgabe_.variablen.naechste(z))
         for (uint16_t m = aufgabe_.maske[z]; m; m &= static_cast<uint16_t>(m - 1)) {
