@@ -7,13 +7,10 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 
 #include "Loesungssuche.h"
 
-namespace CaDiCaL {
-class Solver;
-}
+struct CCaDiCaL;
 
 // One board put to the solver. It stays with what it has learned, so that the questions
 // below the board (the same board with some variables held on digits) are answered
@@ -31,25 +28,16 @@ class Klauselloeser {
     // every few milliseconds of solving; when it throws, the solver stops and the
     // exception goes on to the caller. `aufhoeren`, when given, is asked all the time
     // (from the thread that solves) whether to stop; when it stops the call undecided,
-    // `*offen` is set, and a count below `hoechstens` then proves nothing. `vorbild`, when
-    // given, is a completion of a question nearby (its digits for the variables): the
-    // search tries its digits first. It changes how fast an answer comes, never the answer.
+    // `*offen` is set, and a count below `hoechstens` then proves nothing.
     int Loesen(Zellmenge fest, const Gitter& werte, int hoechstens, Gitter& erste, Gitter* zweite,
                const std::function<void()>& pause, const std::function<bool()>& aufhoeren = {},
-               bool* offen = nullptr, const Gitter* vorbild = nullptr);
+               bool* offen = nullptr);
 
    private:
-    // How long a call leans on `vorbild`. Replaying the questions of the hunted boards,
-    // a hundred conflicts halved the slowest question against leaning for the whole call,
-    // and cost some 7 % over the many easy questions of a hunt against not leaning at all.
-    static constexpr int kAnlehnKonflikte = 100;
-
     void Ablesen(Gitter& ziel) const;
-    void Anlehnen(const Gitter& vorbild);
-    void Loslassen();
     void SchlupfZaehlen(int einheit);
 
-    std::unique_ptr<CaDiCaL::Solver> c_;
+    CCaDiCaL* c_;
     Aufgabe aufgabe_;
     int naechsteHilfsvariable_;  // for clauses that hold for one call only
 };

@@ -208,12 +208,10 @@ void Wegweiser::BeideSuchen(const Frage& frage, bool wurzel, const Aufgabe& aufg
     // The clause solver: the root's own, which keeps what it learns for the questions
     // below the root, with the held cells as assumptions; a fresh one for a question
     // elsewhere. A new one is built in the solver's thread, a millisecond or two for a
-    // sparse board, while the free search goes on. Below the root, the root's completion
-    // shows it where to look first.
+    // sparse board, while the free search goes on.
     std::unique_ptr<Klauselloeser> eigene;
     std::unique_ptr<Klauselloeser>* klauseln = &eigene;
     std::optional<Aufgabe> bauen;
-    std::optional<Gitter> vorbild;
     Zellmenge annahmen;
     bool unterWurzel = false;
     if (wurzel) {
@@ -227,7 +225,6 @@ void Wegweiser::BeideSuchen(const Frage& frage, bool wurzel, const Aufgabe& aufg
                 AufgabeBauen(wurzel_.frage.werte, wurzel_.frage.variablen, wurzel_.frage.wiederholungSperrt);
         annahmen = wurzel_.frage.variablen & ~frage.variablen;
         unterWurzel = true;
-        if (wurzel_.loesungen > 0) vorbild = wurzel_.zeuge;
     } else {
         bauen = aufgabe;
     }
@@ -238,16 +235,16 @@ void Wegweiser::BeideSuchen(const Frage& frage, bool wurzel, const Aufgabe& aufg
         Gitter erste{}, zweite{};
         std::atomic<bool> entschieden{false}, aufhoeren{false};
     } fund;
-    Klauselfaden faden(fund.aufhoeren, [&fund, &frage, klauseln, &bauen, vorbild, annahmen, unterWurzel] {
+    Klauselfaden faden(fund.aufhoeren, [&fund, &frage, klauseln, &bauen, annahmen, unterWurzel] {
         auto still = [] {};  // events are the other thread's business only
         std::function<bool()> aufhoeren = [&fund] { return fund.aufhoeren.load(); };
         bool offen = false;
         try {
             if (bauen) *klauseln = std::make_unique<Klauselloeser>(*bauen);
             if (fund.aufhoeren) return;
-            fund.gefunden = (*klauseln)->Loesen(annahmen, frage.werte, unterWurzel ? 1 : 2, fund.erste,
-                                                unterWurzel ? nullptr : &fund.zweite, still, aufhoeren,
-                                                &offen, vorbild ? &*vorbild : nullptr);
+            fund.gefunden =
+                (*klauseln)->Loesen(annahmen, frage.werte, unterWurzel ? 1 : 2, fund.erste,
+                                    unterWurzel ? nullptr : &fund.zweite, still, aufhoeren, &offen);
         } catch (...) {
             return;  // out of memory: the free search goes on alone
         }

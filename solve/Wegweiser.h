@@ -28,7 +28,7 @@
 // order; a run that ends on it searches once, however many solutions the board has. A
 // question below the root goes to the root's own clause solver, with the `gesetzt`
 // digits as assumptions, so that what the solver learned for one question serves the
-// next, and with the root's completion as where to look first.
+// next.
 //
 // An answer is "yes" whenever the question was cut short: the search processes pending
 // events every few milliseconds, and stops when "Abbrechen" was pressed, the trial

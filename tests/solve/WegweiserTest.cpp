@@ -255,8 +255,7 @@ TEST(Wegweiser, KlauselnAngehalten) {
 }
 
 // One clause solver asked many times, with variables held on digits: as many
-// completions as the free search finds on the board narrowed the same way, whether
-// the call leans on a completion of the board, on any digits, or on none.
+// completions as the free search finds on the board narrowed the same way.
 TEST(Wegweiser, KlauselnMitAnnahmenWieDieFreieSuche) {
     std::mt19937 zufall(7);
     auto stille = [] {};
@@ -289,13 +288,8 @@ TEST(Wegweiser, KlauselnMitAnnahmenWieDieFreieSuche) {
                 Knotenzaehler zaehler;
                 frei = LoesungenSuchen(*stand, 2, erste, &zweite, zaehler);
             }
-            Gitter beliebig{};
-            for (int8_t& d : beliebig) d = static_cast<int8_t>(1 + zufall() % 9);
-            const Gitter* vorbild[] = {nullptr, &vollstaendig, &beliebig};
             Gitter klausel1{}, klausel2{};
-            EXPECT_EQ(klauseln.Loesen(fest, werte, 2, klausel1, &klausel2, stille, {}, nullptr,
-                                      vorbild[anfrage % 3]),
-                      frei);
+            EXPECT_EQ(klauseln.Loesen(fest, werte, 2, klausel1, &klausel2, stille), frei);
         }
     }
 }
