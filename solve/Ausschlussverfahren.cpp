@@ -21,15 +21,30 @@ constexpr uint64_t kKeinStand = ~uint64_t{0};  // a text stand the form never re
 
 bool Gegeben(const frmSudoku& form, int i) { return form.AusBelegt().enthaelt(i); }
 
+// What the walk back has found: no stop below cell `bis`, as long as the form's text
+// stand is `stand`. On a last line every cell takes its last candidate, and each step
+// would otherwise look at every cell below it again. The run keeps it valid across its
+// own writes: they go to cells from `bis` on, like its changes of counters and lists
+// (a stop it finds lies there, and so do the cells it visits). Any other write makes it
+// stale. Nothing else can turn a cell below `bis` into a stop: every free cell there
+// holds a text, so a list computed for it meanwhile ("Test", or a run started from the
+// events) is empty.
+struct OhneHalt {
+    int bis = 0;
+    uint64_t stand = kKeinStand;
+};
+
 // Where the walk back from cell I, whose list is used up, stops: the nearest earlier
 // free cell whose counter, advanced by one, still points into its list; -1 when no
 // such cell is left. The free cells it passes keep a counter beyond their list until
 // the step back sets them to 1 again, so only the stop's counter matters. Givens are
 // passed without a look at their counters or stale lists, so a given at cell 0 is
 // never chosen and the walk ends at -1 instead.
-int Rueckweg(const frmSudoku& form, const Zaehler& Versuch, int I) {
-    for (int j = I - 1; j >= 0; --j)
+int Rueckweg(const frmSudoku& form, const Zaehler& Versuch, int I, OhneHalt& ohneHalt) {
+    const int unten = ohneHalt.stand == form.TextStand() ? ohneHalt.bis : 0;
+    for (int j = I - 1; j >= unten; --j)
         if (!Gegeben(form, j) && Versuch[j] + 1 <= static_cast<int>(form.Kandidaten[j].size())) return j;
+    if (I > unten) ohneHalt = {I, form.TextStand()};
     return -1;
 }
 
@@ -57,8 +72,9 @@ bool AbZelleLeeren(frmSudoku& form, int J) {
 // when the free cells after I can take digits absent from their units, as their
 // candidate lists will offer them.
 // Returns whether there is one, filled into `frage`.
-bool FrageDarunter(const frmSudoku& form, const Zaehler& Versuch, int I, char T, Frage& frage) {
-    if (Rueckweg(form, Versuch, I + 1) < 0) return false;
+bool FrageDarunter(const frmSudoku& form, const Zaehler& Versuch, int I, char T, OhneHalt& ohneHalt,
+                   Frage& frage) {
+    if (Rueckweg(form, Versuch, I + 1, ohneHalt) < 0) return false;
     const Zellmenge frei = ~form.AusBelegt();
     const Zellmenge variablen = frei & ~Zellmenge::Bis(I);
     if (!(variablen & form.EinBelegt()).leer()) return false;
@@ -87,6 +103,7 @@ LaufEnde AusschlussSchleife(frmSudoku& form, Wegweiser& wegweiser) {
     // followed. As long as no other write has come, every question on the way down gets
     // that "no", since every cell held since holds a candidate.
     uint64_t ohneEndeBis = kKeinStand;
+    OhneHalt ohneHalt;
     Frage frage;  // filled by every question put, so it is cleared once per run, not per step
     int16_t I = 0;
     while (I <= 80) {
@@ -108,7 +125,7 @@ LaufEnde AusschlussSchleife(frmSudoku& form, Wegweiser& wegweiser) {
             for (;;) {
                 T = liste[Versuch[I] - 1];
                 const bool fragen = ungefragt != frmSudoku::kNieFragen && ++schritte > ungefragt;
-                gefragt = fragen && FrageDarunter(form, Versuch, I, T, frage);
+                gefragt = fragen && FrageDarunter(form, Versuch, I, T, ohneHalt, frage);
                 // A "no" the guide remembers spares the write of T and the step back's
                 // undoing of it: nothing between them processes events, and the cell is
                 // empty before the write (a cell holding a text has no candidates) and
@@ -134,9 +151,10 @@ LaufEnde AusschlussSchleife(frmSudoku& form, Wegweiser& wegweiser) {
                 Versuch[I] = static_cast<int16_t>(jedeFreieZiffer ? anzahl : Versuch[I] + 1);
             }
             if (!erinnert || *erinnert) {
-                const bool ohneEnde = ohneEndeBis == form.TextStand();
+                const uint64_t vorher = form.TextStand();
                 form.EinTextSetzen(I, std::string_view(&T, 1));
-                if (ohneEnde) ohneEndeBis = form.TextStand();
+                if (ohneEndeBis == vorher) ohneEndeBis = form.TextStand();
+                if (ohneHalt.stand == vorher) ohneHalt.stand = form.TextStand();
                 if (form.EinUeberlaeufe() > 0) return LaufEnde::Fehlgeschlagen;
                 if (!gefragt || (erinnert ? *erinnert : wegweiser.Loesbar(frage))) {
                     ++I;
@@ -145,13 +163,15 @@ LaufEnde AusschlussSchleife(frmSudoku& form, Wegweiser& wegweiser) {
             }
             ab = I + 1;  // as if every cell after I had used up its list
         }
-        const int J = Rueckweg(form, Versuch, ab);
+        const int J = Rueckweg(form, Versuch, ab, ohneHalt);
         if (J < 0) return LaufEnde::Fehlgeschlagen;
         ++Versuch[J];
         // Counters after cell `ab` are still 1 (set back by an earlier step or never
         // moved), so setting back J+1..ab gives every counter after J its 1 again.
         std::fill(Versuch.begin() + J + 1, Versuch.begin() + std::min(ab + 1, 81), int16_t{1});
+        const uint64_t vorher = form.TextStand();
         if (!AbZelleLeeren(form, J)) return LaufEnde::Fehlgeschlagen;
+        if (ohneHalt.stand == vorher) ohneHalt.stand = form.TextStand();
         I = static_cast<int16_t>(J);
     }
     return LaufEnde::Geloest;
