@@ -91,13 +91,7 @@ double DezimalZahl(std::string_view s, bool& gefunden) {
 
 }  // namespace
 
-Zellwert ZellwertLesen(std::string_view text) {
-    // The common case, one digit or nothing, skips the general reader.
-    if (text.empty()) return {};
-    if (text.size() == 1 && Ziffer(text[0])) {
-        int16_t w = static_cast<int16_t>(text[0] - '0');
-        return {static_cast<double>(w), w, false, true};
-    }
+Zellwert ZellwertAllgemeinLesen(std::string_view text) {
     std::string s = OhneLeerraum(text);
     Zellwert ergebnis;
     double zahl;

@@ -20,7 +20,18 @@ inline int16_t Tabellenwert(const Zellwert& w) {
     return (!w.ueberlauf && w.wert >= 0 && w.wert <= 9) ? w.wert : 0;
 }
 
-Zellwert ZellwertLesen(std::string_view text);
+// The general reader, for any text.
+Zellwert ZellwertAllgemeinLesen(std::string_view text);
+
+// The common case, one digit or nothing (every write of the solvers), skips the call.
+inline Zellwert ZellwertLesen(std::string_view text) {
+    if (text.empty()) return {};
+    if (text.size() == 1 && text[0] >= '0' && text[0] <= '9') {
+        const int16_t w = static_cast<int16_t>(text[0] - '0');
+        return {static_cast<double>(w), w, false, true};
+    }
+    return ZellwertAllgemeinLesen(text);
+}
 
 // The text of a digit 0..9 as a cell shows it: the empty text for 0.
 std::string_view ZifferText(int ziffer);
