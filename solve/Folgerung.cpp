@@ -109,26 +109,50 @@ bool AusserhalbStreichen(Suchstand& s, int e, const Kreuzung& x, uint16_t bits, 
     return true;
 }
 
+// The crossings of one band (its rows with its blocks) or one stack (its columns with
+// its blocks), and the units they lie in. A crossing's rule reads only crossings of
+// its own band or stack.
+struct Kreuzungsstreifen {
+    uint8_t kreuzung[9];
+    uint32_t einheiten;
+};
+constexpr std::array<Kreuzungsstreifen, 6> kKreuzungsstreifen = [] {
+    std::array<Kreuzungsstreifen, 6> streifen{};
+    std::array<int, 6> anzahl{};
+    for (int k = 0; k < 54; ++k) {
+        const Kreuzung& x = kKreuzungen[k];
+        const int block = x.block - 18;
+        const int q = x.linie < 9 ? block / 3 : 3 + block % 3;  // bands first, then stacks
+        streifen[q].kreuzung[anzahl[q]++] = static_cast<uint8_t>(k);
+        streifen[q].einheiten |= (1u << x.block) | (1u << x.linie);
+    }
+    return streifen;
+}();
+
+// Looks only at the bands and stacks holding a marked unit: the rest cannot have changed.
 bool KreuzungenEintragen(Suchstand& s, uint32_t einheiten, Einzelne& einzelne, bool& geaendert) {
     std::array<uint16_t, 54> drin;
-    for (int k = 0; k < 54; ++k) {
-        const Kreuzung& x = kKreuzungen[k];
-        drin[k] = s.maske[x.zelle[0]] | s.maske[x.zelle[1]] | s.maske[x.zelle[2]];
-    }
-    for (int k = 0; k < 54; ++k) {
-        const Kreuzung& x = kKreuzungen[k];
-        if (!(einheiten & ((1u << x.block) | (1u << x.linie)))) continue;
-        uint16_t restBlock = drin[x.imBlock[0]] | drin[x.imBlock[1]];
-        uint16_t restLinie = drin[x.inLinie[0]] | drin[x.inLinie[1]];
-        uint16_t nurHierImBlock = drin[k] & static_cast<uint16_t>(~restBlock) & s.pflicht[x.block];
-        uint16_t nurHierInLinie = drin[k] & static_cast<uint16_t>(~restLinie) & s.pflicht[x.linie];
-        if (nurHierImBlock & restLinie) {
-            geaendert = true;
-            return AusserhalbStreichen(s, x.linie, x, nurHierImBlock, einzelne);
+    for (const Kreuzungsstreifen& streifen : kKreuzungsstreifen) {
+        if (!(einheiten & streifen.einheiten)) continue;
+        for (uint8_t k : streifen.kreuzung) {
+            const Kreuzung& x = kKreuzungen[k];
+            drin[k] = s.maske[x.zelle[0]] | s.maske[x.zelle[1]] | s.maske[x.zelle[2]];
         }
-        if (nurHierInLinie & restBlock) {
-            geaendert = true;
-            return AusserhalbStreichen(s, x.block, x, nurHierInLinie, einzelne);
+        for (uint8_t k : streifen.kreuzung) {
+            const Kreuzung& x = kKreuzungen[k];
+            if (!(einheiten & ((1u << x.block) | (1u << x.linie)))) continue;
+            uint16_t restBlock = drin[x.imBlock[0]] | drin[x.imBlock[1]];
+            uint16_t restLinie = drin[x.inLinie[0]] | drin[x.inLinie[1]];
+            uint16_t nurHierImBlock = drin[k] & static_cast<uint16_t>(~restBlock) & s.pflicht[x.block];
+            uint16_t nurHierInLinie = drin[k] & static_cast<uint16_t>(~restLinie) & s.pflicht[x.linie];
+            if (nurHierImBlock & restLinie) {
+                geaendert = true;
+                return AusserhalbStreichen(s, x.linie, x, nurHierImBlock, einzelne);
+            }
+            if (nurHierInLinie & restBlock) {
+                geaendert = true;
+                return AusserhalbStreichen(s, x.block, x, nurHierInLinie, einzelne);
+            }
         }
     }
     return true;
