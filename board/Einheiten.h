@@ -77,3 +77,13 @@ inline constexpr std::array<uint32_t, kZellen> kEinheitenMaske = [] {
         for (uint8_t e : kEinheitenDerZelle[z]) m[z] |= 1u << e;
     return m;
 }();
+
+// The six bands and stacks: three lines (rows or columns) and the three blocks they
+// cross, which cover the same 27 cells.
+struct Streifen {
+    uint8_t linie[3], block[3];
+};
+inline constexpr Streifen kStreifen[6] = {
+    {{0, 1, 2}, {18, 19, 20}},   {{3, 4, 5}, {21, 22, 23}},    {{6, 7, 8}, {24, 25, 26}},
+    {{9, 10, 11}, {18, 21, 24}}, {{12, 13, 14}, {19, 22, 25}}, {{15, 16, 17}, {20, 23, 26}},
+};

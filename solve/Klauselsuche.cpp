@@ -2,9 +2,10 @@
 // The encoding: one literal per variable and candidate digit ("cell z holds d").
 // Every variable holds one of its candidates and at most one; within a unit, two
 // variables never hold the same digit; a unit that must place a digit (its `pflicht`)
-// places it in one of its variables, and a unit with slack places as many digits as it
-// has variables (SchlupfZaehlen). Digits held by the other cells are already gone from
-// the candidates, so they need no clauses.
+// places it in one of its variables, a unit with slack places as many digits as it
+// has variables (SchlupfZaehlen), and the lines of a band or stack place each digit
+// as often as its blocks do (StreifenZaehlen). Digits held by the other cells are
+// already gone from the candidates, so they need no clauses.
 #include "Klauselsuche.h"
 
 #include <ccadical.h>
@@ -57,10 +58,6 @@ Klauselloeser::Klauselloeser(const Aufgabe& aufgabe)
     // which variable elimination must keep and bring back each time: without it, every
     // hunted board got faster, the slowest from 3.5 s to 0.8 s.
     ccadical_set_option(c_, "elim", 0);
-    auto klausel = [this](std::initializer_list<int> literale) {
-        for (int l : literale) ccadical_add(c_, l);
-        ccadical_add(c_, 0);
-    };
     for (int z = aufgabe.variablen.naechste(-1); z >= 0; z = aufgabe.variablen.naechste(z)) {
         const uint16_t m = aufgabe.maske[z];
         for (uint16_t r = m; r; r &= static_cast<uint16_t>(r - 1))
@@ -68,7 +65,7 @@ Klauselloeser::Klauselloeser(const Aufgabe& aufgabe)
         ccadical_add(c_, 0);
         for (int d = 1; d <= 9; ++d)
             for (int e = d + 1; e <= 9; ++e)
-                if ((m & ZiffernBit(d)) && (m & ZiffernBit(e))) klausel({-Literal(z, d), -Literal(z, e)});
+                if ((m & ZiffernBit(d)) && (m & ZiffernBit(e))) Klausel({-Literal(z, d), -Literal(z, e)});
     }
     std::vector<int> halter;
     for (int u = 0; u < kEinheiten; ++u)
@@ -78,13 +75,69 @@ Klauselloeser::Klauselloeser(const Aufgabe& aufgabe)
                 if (aufgabe.variablen.enthaelt(z) && (aufgabe.maske[z] & ZiffernBit(d))) halter.push_back(z);
             for (size_t i = 0; i < halter.size(); ++i)
                 for (size_t j = i + 1; j < halter.size(); ++j)
-                    klausel({-Literal(halter[i], d), -Literal(halter[j], d)});
+                    Klausel({-Literal(halter[i], d), -Literal(halter[j], d)});
             if (aufgabe.pflicht[u] & ZiffernBit(d)) {
                 for (int z : halter) ccadical_add(c_, Literal(z, d));
                 ccadical_add(c_, 0);
             }
         }
     for (uint32_t rest = aufgabe.schlupf; rest; rest &= rest - 1) SchlupfZaehlen(std::countr_zero(rest));
+    if (aufgabe.schlupf)
+        for (const Streifen& streifen : kStreifen)
+            for (int d = 1; d <= 9; ++d) StreifenZaehlen(streifen, d);
+}
+
+int Klauselloeser::Platziert(int u, int d) {
+    int& literal = platziert_[u][d];
+    if (literal != 0) return literal;
+    if (aufgabe_.pflicht[u] & ZiffernBit(d)) return literal = kImmer;
+    std::vector<int> halter;
+    for (uint8_t z : kZellenDerEinheit[u])
+        if (aufgabe_.variablen.enthaelt(z) && (aufgabe_.maske[z] & ZiffernBit(d)))
+            halter.push_back(Literal(z, d));
+    if (halter.empty()) return literal = kNie;
+    if (halter.size() == 1) return literal = halter[0];
+    literal = naechsteHilfsvariable_++;
+    for (int x : halter) Klausel({-x, literal});
+    halter.push_back(-literal);
+    Klausel(halter);
+    return literal;
+}
+
+void Klauselloeser::Klausel(std::span<const int> literale) {
+    for (int l : literale)
+        if (l == kImmer) return;
+    for (int l : literale)
+        if (l != kNie) ccadical_add(c_, l);
+    ccadical_add(c_, 0);
+}
+
+// The variables of a band's three lines are those of its three blocks, and no unit
+// places a digit twice in its variables, so the lines place digit d as often as the
+// blocks do: when k of the lines place it, so do k of the blocks, so any 4 - k of the
+// blocks include one that does; and the other way round. A hole's line leaves out one
+// of its free digits, and this is what ties that digit to the one its block leaves
+// out; the free search knows it as its counting rule, and the solver would otherwise
+// have to find it by case splits anew on every board.
+void Klauselloeser::StreifenZaehlen(const Streifen& streifen, int d) {
+    std::array<int, 3> linien, bloecke;
+    for (int k = 0; k < 3; ++k) {
+        linien[k] = Platziert(streifen.linie[k], d);
+        bloecke[k] = Platziert(streifen.block[k], d);
+    }
+    std::vector<int> klausel;
+    for (const auto& [von, zu] : {std::pair{linien, bloecke}, std::pair{bloecke, linien}})
+        for (unsigned teil = 1; teil < 8; ++teil)  // the k units that place d
+            for (unsigned andere = 1; andere < 8; ++andere) {
+                if (std::popcount(teil) + std::popcount(andere) != 4) continue;
+                klausel.clear();
+                for (int k = 0; k < 3; ++k) {
+                    if (teil >> k & 1)
+                        klausel.push_back(von[k] == kImmer ? kNie : von[k] == kNie ? kImmer : -von[k]);
+                    if (andere >> k & 1) klausel.push_back(zu[k]);
+                }
+                Klausel(klausel);
+            }
 }
 
 // A unit with slack places as many digits as it has variables, so of the digits its
@@ -106,23 +159,14 @@ void Klauselloeser::SchlupfZaehlen(int u) {
         ccadical_add(c_, 0);
         return;
     }
-    // "The unit places digit d", implied by a variable of the unit holding it.
-    std::array<int, 10> platziert{};
-    for (uint16_t m = moeglich; m; m &= static_cast<uint16_t>(m - 1)) {
-        const int d = ZifferVon(NiedrigstesBit(m));
-        platziert[d] = naechsteHilfsvariable_++;
-        ccadical_add(c_, -platziert[d]);
-        for (uint8_t z : kZellenDerEinheit[u])
-            if (aufgabe_.variablen.enthaelt(z) && (aufgabe_.maske[z] & ZiffernBit(d)))
-                ccadical_add(c_, Literal(z, d));
-        ccadical_add(c_, 0);
-    }
     // Every set of uebrig + 1 of those digits: at most nine choose five, 126 clauses.
+    std::vector<int> klausel;
     for (uint16_t teil = 0; teil <= kAlleZiffern; ++teil) {
         if ((teil & ~moeglich) || Anzahl(teil) != uebrig + 1) continue;
+        klausel.clear();
         for (uint16_t m = teil; m; m &= static_cast<uint16_t>(m - 1))
-            ccadical_add(c_, platziert[ZifferVon(NiedrigstesBit(m))]);
-        ccadical_add(c_, 0);
+            klausel.push_back(Platziert(u, ZifferVon(NiedrigstesBit(m))));
+        Klausel(klausel);
     }
 }
 

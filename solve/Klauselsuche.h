@@ -6,8 +6,13 @@
 // milliseconds where the search needs millions of nodes.
 #pragma once
 
+#include <array>
 #include <functional>
+#include <limits>
+#include <span>
+#include <vector>
 
+#include "Einheiten.h"
 #include "Loesungssuche.h"
 
 struct CCaDiCaL;
@@ -34,10 +39,23 @@ class Klauselloeser {
                bool* offen = nullptr);
 
    private:
+    // A literal for "a variable of unit `einheit` holds digit d", or kImmer / kNie where
+    // the board decides it; made on first use.
+    static constexpr int kImmer = std::numeric_limits<int>::max(), kNie = -kImmer;
+    int Platziert(int einheit, int d);
+    // Adds the clause of `literale`, leaving out those that are kNie; none where one is kImmer.
+    void Klausel(std::span<const int> literale);
+    void Klausel(std::initializer_list<int> literale) {
+        Klausel(std::span(literale.begin(), literale.size()));
+    }
     void Ablesen(Gitter& ziel) const;
     void SchlupfZaehlen(int einheit);
+    void StreifenZaehlen(const Streifen& streifen, int d);
 
     CCaDiCaL* c_;
     Aufgabe aufgabe_;
-    int naechsteHilfsvariable_;  // for clauses that hold for one call only
+    // The next literal beyond the cells' own: for Platziert, and to switch off clauses
+    // that hold for one call only.
+    int naechsteHilfsvariable_;
+    std::array<std::array<int, 10>, 27> platziert_{};  // Platziert's literals, 0 where not made yet
 };

@@ -19,15 +19,6 @@
 
 namespace {
 
-// The six bands and stacks: three lines and the three blocks they cross.
-struct Streifen {
-    uint8_t linie[3], block[3];
-};
-constexpr Streifen kStreifen[6] = {
-    {{0, 1, 2}, {18, 19, 20}},   {{3, 4, 5}, {21, 22, 23}},    {{6, 7, 8}, {24, 25, 26}},
-    {{9, 10, 11}, {18, 21, 24}}, {{12, 13, 14}, {19, 22, 25}}, {{15, 16, 17}, {20, 23, 26}},
-};
-
 uint16_t Moeglich(const Suchstand& s, int e) {
     uint16_t m = 0;
     for (uint8_t z : kZellenDerEinheit[e]) m |= s.maske[z];
