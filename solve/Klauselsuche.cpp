@@ -140,12 +140,13 @@ void Klauselloeser::StreifenZaehlen(const Streifen& streifen, int d) {
             }
 }
 
-// A unit with slack places as many digits as it has variables, so of the digits its
-// variables can take, it leaves out only as many as it has to spare: any one more of them
-// include a digit it places. The free search draws that conclusion only once the spare
-// digits are known; as clauses, the solver learns from it everywhere. Without them,
-// refuting a board whose units nearly all have slack took up to half a second: the
-// solver had to rediscover counting with a pigeonhole argument every time.
+// A unit with slack places exactly as many digits as it has variables. So of the digits
+// its variables can take, any `uebrig` + 1 include one it places, and any `variablen` + 1
+// one it leaves out. The free search draws the first conclusion only once the spare
+// digits are known; as clauses, the solver learns from both everywhere. Without the
+// first, refuting a board whose units nearly all have slack took up to half a second;
+// without the second, a question on a hunted board took 15 ms instead of 3: the solver
+// had to rediscover counting with a pigeonhole argument every time.
 void Klauselloeser::SchlupfZaehlen(int u) {
     int variablen = 0;
     uint16_t moeglich = 0;
@@ -159,15 +160,22 @@ void Klauselloeser::SchlupfZaehlen(int u) {
         ccadical_add(c_, 0);
         return;
     }
-    // Every set of uebrig + 1 of those digits: at most nine choose five, 126 clauses.
+    // Every set of `anzahl` of those digits holds one that the unit places, or one that
+    // it leaves out: at most nine choose five, 126 clauses.
     std::vector<int> klausel;
-    for (uint16_t teil = 0; teil <= kAlleZiffern; ++teil) {
-        if ((teil & ~moeglich) || Anzahl(teil) != uebrig + 1) continue;
-        klausel.clear();
-        for (uint16_t m = teil; m; m &= static_cast<uint16_t>(m - 1))
-            klausel.push_back(Platziert(u, ZifferVon(NiedrigstesBit(m))));
-        Klausel(klausel);
-    }
+    auto jedeTeilmenge = [&](int anzahl, bool platziert) {
+        for (uint16_t teil = 0; teil <= kAlleZiffern; ++teil) {
+            if ((teil & ~moeglich) || Anzahl(teil) != anzahl) continue;
+            klausel.clear();
+            for (uint16_t m = teil; m; m &= static_cast<uint16_t>(m - 1)) {
+                const int literal = Platziert(u, ZifferVon(NiedrigstesBit(m)));
+                klausel.push_back(platziert ? literal : -literal);
+            }
+            Klausel(klausel);
+        }
+    };
+    jedeTeilmenge(uebrig + 1, true);
+    jedeTeilmenge(variablen + 1, false);
 }
 
 Klauselloeser::~Klauselloeser() { ccadical_release(c_); }

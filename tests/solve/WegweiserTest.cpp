@@ -238,19 +238,28 @@ TEST(Wegweiser, KlauselnWieDieFreieSuche) {
 }
 
 // A clause solver told to stop says it decided nothing, and a later call goes on from
-// there to the answer. The deleted-given board is far from decided at the first poll.
+// there to the answer. The question, from a hunt for slow boards ('?' a variable, '.' a
+// hole), has no completion, and is far from decided at the first poll: its refutation
+// takes thousands of conflicts.
 TEST(Wegweiser, KlauselnAngehalten) {
+    const char* const kHarteFrage =
+        "2.3.1476884.2695131..37.24971??..?9????????????????????.?.?1?.?5??.9?..?.????7???";
+    Frage frage;
+    for (int z = 0; z < 81; ++z) {
+        const char c = kHarteFrage[z];
+        if (c == '?') frage.variablen.setzen(z, true);
+        if (c >= '1' && c <= '9') frage.werte[z] = static_cast<int8_t>(c - '0');
+    }
     auto stille = [] {};
-    const Frage loch = LochFrage();
-    Klauselloeser klauseln(AufgabeBauen(loch.werte, loch.variablen, false));
+    Klauselloeser klauseln(AufgabeBauen(frage.werte, frage.variablen, false));
     Gitter zeuge{};
     bool offen = false;
     EXPECT_EQ(klauseln.Loesen(
-                  Zellmenge{}, loch.werte, 1, zeuge, nullptr, stille, [] { return true; }, &offen),
+                  Zellmenge{}, frage.werte, 1, zeuge, nullptr, stille, [] { return true; }, &offen),
               0);
     EXPECT_TRUE(offen);
     offen = false;
-    EXPECT_EQ(klauseln.Loesen(Zellmenge{}, loch.werte, 1, zeuge, nullptr, stille, {}, &offen), 0);
+    EXPECT_EQ(klauseln.Loesen(Zellmenge{}, frage.werte, 1, zeuge, nullptr, stille, {}, &offen), 0);
     EXPECT_FALSE(offen);
 }
 
