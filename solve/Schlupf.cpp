@@ -4,7 +4,8 @@
 // so neither hidden singles nor crossings know which digits it needs. Two rules
 // recover what can be known:
 //   - tight: when its open variables can take just as many digits as there are of
-//     them, each of those digits becomes pflicht;
+//     them, each of those digits becomes pflicht; when it must place as many digits
+//     as it has open variables, they take no other digit (and more is a contradiction);
 //   - counting: three rows (or columns) and the three blocks they cross hold the same
 //     cells, so each digit stands in as many of the rows as of the blocks. When the
 //     rows that must hold a digit are already as many as the blocks can hold at most,
@@ -105,6 +106,14 @@ bool SchlupfFolgern(Suchstand& s, uint32_t unruhig, Einzelne& einzelne, bool& ge
         if (Anzahl(moeglich[e]) == offen && neu) {
             s.pflicht[e] |= neu;
             s.unruhig |= 1u << e;
+            geaendert = true;
+        }
+        const int pflicht = Anzahl(s.pflicht[e]);
+        if (pflicht > offen) return false;
+        const uint16_t uebrig = static_cast<uint16_t>(moeglich[e] & ~s.pflicht[e]);
+        if (pflicht == offen && uebrig) {
+            for (uint8_t z : kZellenDerEinheit[e])
+                if ((s.maske[z] & uebrig) && !Streichen(s, z, uebrig, einzelne)) return false;
             geaendert = true;
         }
     }

@@ -33,6 +33,20 @@ Frage LochFrage() {
     return loch;
 }
 
+// A question from a hunt for slow boards ('?' a variable, '.' a hole): it has no
+// completion, and both searches need thousands of nodes or conflicts to show it.
+Frage HarteFrage() {
+    const char* const kHarteFrage =
+        "2.3.1476884.2695131..37.24971??..?9????????????????????.?.?1?.?5??.9?..?.????7???";
+    Frage frage;
+    for (int z = 0; z < 81; ++z) {
+        const char c = kHarteFrage[z];
+        if (c == '?') frage.variablen.setzen(z, true);
+        if (c >= '1' && c <= '9') frage.werte[z] = static_cast<int8_t>(c - '0');
+    }
+    return frage;
+}
+
 MesslattenBrett AlsMesslatte(const Frage& frage) {
     MesslattenBrett brett;
     for (int z = 0; z < 81; ++z) {
@@ -238,18 +252,9 @@ TEST(Wegweiser, KlauselnWieDieFreieSuche) {
 }
 
 // A clause solver told to stop says it decided nothing, and a later call goes on from
-// there to the answer. The question, from a hunt for slow boards ('?' a variable, '.' a
-// hole), has no completion, and is far from decided at the first poll: its refutation
-// takes thousands of conflicts.
+// there to the answer. The hard question is far from decided at the first poll.
 TEST(Wegweiser, KlauselnAngehalten) {
-    const char* const kHarteFrage =
-        "2.3.1476884.2695131..37.24971??..?9????????????????????.?.?1?.?5??.9?..?.????7???";
-    Frage frage;
-    for (int z = 0; z < 81; ++z) {
-        const char c = kHarteFrage[z];
-        if (c == '?') frage.variablen.setzen(z, true);
-        if (c >= '1' && c <= '9') frage.werte[z] = static_cast<int8_t>(c - '0');
-    }
+    const Frage frage = HarteFrage();
     auto stille = [] {};
     Klauselloeser klauseln(AufgabeBauen(frage.werte, frage.variablen, false));
     Gitter zeuge{};
@@ -306,7 +311,7 @@ TEST(Wegweiser, KlauselnMitAnnahmenWieDieFreieSuche) {
 // A question cut short is answered "yes", which lets the engine take its step: on
 // "Abbrechen", on a changed cell text, and for the trial solver on its checked box.
 TEST(Wegweiser, UnterbrocheneFrageHeisstJa) {
-    const Frage loch = LochFrage();
+    const Frage frage = HarteFrage();
     struct Fall {
         const char* name;
         bool pruefenHaelt;
@@ -325,7 +330,7 @@ TEST(Wegweiser, UnterbrocheneFrageHeisstJa) {
         Fenster f;
         f.plattform.beiEreignissen = [&](long) { fall.ereignis(f.form); };
         Wegweiser wegweiser(f.form, fall.pruefenHaelt);
-        EXPECT_EQ(wegweiser.Loesbar(loch), fall.unterbrochen);
+        EXPECT_EQ(wegweiser.Loesbar(frage), fall.unterbrochen);
         EXPECT_GT(f.plattform.ereignisAufrufe, 0);
     }
 }
