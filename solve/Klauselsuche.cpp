@@ -190,9 +190,15 @@ void Klauselloeser::Ablesen(Gitter& ziel) const {
 
 int Klauselloeser::Loesen(Zellmenge fest, const Gitter& werte, int hoechstens, Gitter& erste, Gitter* zweite,
                           const std::function<void()>& pause, const std::function<bool()>& aufhoeren,
-                          bool* offen) {
+                          bool* offen, Zellmenge* kern) {
     for (int z = fest.naechste(-1); z >= 0; z = fest.naechste(z))
-        if (!(aufgabe_.maske[z] & ZiffernBit(werte[z]))) return 0;  // a digit no completion can hold there
+        if (!(aufgabe_.maske[z] & ZiffernBit(werte[z]))) {  // a digit no completion can hold there
+            if (kern) {
+                *kern = Zellmenge{};
+                kern->setzen(z, true);
+            }
+            return 0;
+        }
     Halt halt{pause, aufhoeren, std::chrono::steady_clock::now(), nullptr};
     ccadical_set_terminate(c_, &halt, &Halt::Abfragen);
     // The second completion must differ from the first outside `fest`; that clause holds
@@ -210,7 +216,14 @@ int Klauselloeser::Loesen(Zellmenge fest, const Gitter& werte, int hoechstens, G
             if (offen) *offen = true;
             break;
         }
-        if (ergebnis != 10) break;  // 20: no (further) completion
+        if (ergebnis != 10) {  // 20: no (further) completion
+            if (gefunden == 0 && kern) {
+                *kern = Zellmenge{};
+                for (int z = fest.naechste(-1); z >= 0; z = fest.naechste(z))
+                    if (ccadical_failed(c_, Literal(z, werte[z]))) kern->setzen(z, true);
+            }
+            break;
+        }
         Ablesen(*ziel);
         ++gefunden;
         if (gefunden == 1 && hoechstens > 1) {

@@ -33,10 +33,12 @@ class Klauselloeser {
     // every few milliseconds of solving; when it throws, the solver stops and the
     // exception goes on to the caller. `aufhoeren`, when given, is asked all the time
     // (from the thread that solves) whether to stop; when it stops the call undecided,
-    // `*offen` is set, and a count below `hoechstens` then proves nothing.
+    // `*offen` is set, and a count below `hoechstens` then proves nothing. When none is
+    // found, `*kern` (when given) gets the cells of `fest` the proof needed: the board has
+    // no completion with just those cells on their digits either.
     int Loesen(Zellmenge fest, const Gitter& werte, int hoechstens, Gitter& erste, Gitter* zweite,
                const std::function<void()>& pause, const std::function<bool()>& aufhoeren = {},
-               bool* offen = nullptr);
+               bool* offen = nullptr, Zellmenge* kern = nullptr);
 
    private:
     // A literal for "a variable of unit `einheit` holds digit d", or kImmer / kNie where

@@ -18,6 +18,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -168,7 +169,10 @@ void Wegweiser::Suchen(const Frage& frage, bool wurzel, Befund& befund) {
     befund.ersteInReihenfolge = false;
     befund.geprueft = Zellmenge{};
     befund.gepruefteZiffern.fill(0);
-    if (wurzel) wurzelKlauseln_.reset();
+    if (wurzel) {
+        wurzelKlauseln_.reset();
+        widerlegungen_.clear();
+    }
     if (std::optional<Suchstand> anfang = Suchstand::Anfang(aufgabe)) {
         // The root's first completion in index order answers every question the engines
         // put on their way to it; where the order is a poor one, the other searches go on.
@@ -233,38 +237,54 @@ void Wegweiser::BeideSuchen(const Frage& frage, bool wurzel, const Aufgabe& aufg
     struct Klauselfund {
         int gefunden = 0;
         Gitter erste{}, zweite{};
-        std::atomic<bool> entschieden{false}, aufhoeren{false};
+        Zellmenge kern;
+        std::atomic<bool> entschieden{false}, aufhoeren{false}, beendet{false};
     } fund;
     Klauselfaden faden(fund.aufhoeren, [&fund, &frage, klauseln, &bauen, annahmen, unterWurzel] {
+        struct Ende {
+            std::atomic<bool>& beendet;
+            ~Ende() { beendet = true; }
+        } ende{fund.beendet};
         auto still = [] {};  // events are the other thread's business only
         std::function<bool()> aufhoeren = [&fund] { return fund.aufhoeren.load(); };
         bool offen = false;
         try {
             if (bauen) *klauseln = std::make_unique<Klauselloeser>(*bauen);
             if (fund.aufhoeren) return;
-            fund.gefunden =
-                (*klauseln)->Loesen(annahmen, frage.werte, unterWurzel ? 1 : 2, fund.erste,
-                                    unterWurzel ? nullptr : &fund.zweite, still, aufhoeren, &offen);
+            fund.gefunden = (*klauseln)->Loesen(annahmen, frage.werte, unterWurzel ? 1 : 2, fund.erste,
+                                                unterWurzel ? nullptr : &fund.zweite, still, aufhoeren,
+                                                &offen, unterWurzel ? &fund.kern : nullptr);
         } catch (...) {
             return;  // out of memory: the free search goes on alone
         }
         if (!offen) fund.entschieden = true;
     });
-    try {
-        Gezaehlt gezaehlt(
-            [&pause, &fund] {
-                pause();
-                if (fund.entschieden) throw Ueberholt{};
-                // On a single core the clause solver would otherwise wait for this
-                // thread's time slice to run out, a few milliseconds per question.
-                std::this_thread::yield();
-            },
-            knoten_);
-        befund.loesungen = LoesungenSuchen(anfang, 2, befund.zeuge, &zweiter, gezaehlt.zaehler);
-        return;  // the thread is stopped on the way out
-    } catch (const Ueberholt&) {
+    // Tests may leave a question past the budget to the clause solver alone.
+    while (budget_.nurKlauseln && !fund.beendet) {
+        pause();
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
+    if (!fund.entschieden) {
+        try {
+            Gezaehlt gezaehlt(
+                [&pause, &fund] {
+                    pause();
+                    if (fund.entschieden) throw Ueberholt{};
+                    // On a single core the clause solver would otherwise wait for this
+                    // thread's time slice to run out, a few milliseconds per question.
+                    std::this_thread::yield();
+                },
+                knoten_);
+            befund.loesungen = LoesungenSuchen(anfang, 2, befund.zeuge, &zweiter, gezaehlt.zaehler);
+            return;  // the thread is stopped on the way out
+        } catch (const Ueberholt&) {
+        }
     }
     faden.Anhalten();  // joined: what it found can be read
+    if (unterWurzel && fund.entschieden && fund.gefunden == 0) {
+        if (widerlegungen_.size() == kWiderlegungen) widerlegungen_.erase(widerlegungen_.begin());
+        widerlegungen_.push_back({fund.kern, frage.werte});
+    }
     befund.zeuge = fund.erste;
     befund.loesungen = unterWurzel && fund.gefunden > 0 ? 2 : fund.gefunden;  // 2: one kept, more open
 }
@@ -284,6 +304,20 @@ std::optional<bool> Wegweiser::Erinnerte(const Frage& frage, int zelle, bool* je
                     befund->loesungen == 0 && zelle >= 0 && befund->frage.variablen.enthaelt(zelle);
             return antwort;
         }
+    // A remembered refutation's cells held on its digits: "no", as long as the held cells fit
+    // together. Cell `zelle` on another free digit, or more variables held on such digits,
+    // leave that so, unless the refutation needed `zelle`.
+    if (!widerlegungen_.empty() && wurzel_.gueltig && GleichesUmfeld(wurzel_.frage, frage)) {
+        const Zellmenge festgelegt = wurzel_.frage.variablen & ~frage.variablen;
+        for (const Widerlegung& w : widerlegungen_) {
+            if (!(w.zellen & ~festgelegt).leer() || !(Unterschiede(frage.werte, w.werte) & w.zellen).leer())
+                continue;
+            if (!wurzel_.AlleVertraeglich(frage, festgelegt)) break;
+            if (jedeFreieZiffer) *jedeFreieZiffer = zelle >= 0 && !w.zellen.enthaelt(zelle);
+            ++widerlegt_;
+            return false;
+        }
+    }
     return std::nullopt;
 }
 

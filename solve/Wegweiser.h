@@ -28,7 +28,8 @@
 // order; a run that ends on it searches once, however many solutions the board has. A
 // question below the root goes to the root's own clause solver, with the `gesetzt`
 // digits as assumptions, so that what the solver learned for one question serves the
-// next.
+// next. Where it finds none, the guide also remembers which of those digits the proof
+// needed: a later question below the root that holds them too gets "no" at once.
 //
 // An answer is "yes" whenever the question was cut short: the search processes pending
 // events every few milliseconds, and stops when "Abbrechen" was pressed, the trial
@@ -45,6 +46,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "Klauselsuche.h"
 #include "LaufPause.h"
@@ -64,6 +66,7 @@ struct Frage {
 struct Suchbudget {
     long knoten = 100;             // nodes of the free search alone
     long knotenNachKlauseln = 16;  // the same below a root that has needed the clause solver
+    bool nurKlauseln = false;      // past its budget, the free search waits for the clause solver
 };
 
 class Wegweiser {
@@ -83,6 +86,8 @@ class Wegweiser {
     // variables are held, each on such a digit.
     std::optional<bool> Erinnerte(const Frage& frage, int zelle = -1, bool* jedeFreieZiffer = nullptr) const;
     long Knoten() const { return knoten_; }
+    // How many answers came from remembered refutations.
+    long Widerlegt() const { return widerlegt_; }
 
    private:
     // A searched question and what the search found.
@@ -115,10 +120,21 @@ class Wegweiser {
     void BeideSuchen(const Frage& frage, bool wurzel, const Aufgabe& aufgabe, const Suchstand& anfang,
                      LaufPause& pause, Befund& befund);
 
+    // Held cells with their digits that the root's clause solver found no completion of
+    // the root with: the failed part of a refuted question's held cells. Any question below
+    // the root that holds them too has none either. Valid for the present root only.
+    struct Widerlegung {
+        Zellmenge zellen;
+        Gitter werte;
+    };
+    static constexpr size_t kWiderlegungen = 64;  // the newest kept
+
     frmSudoku& form_;
     bool pruefenHaelt_;
     Suchbudget budget_;
     long knoten_ = 0;
     Befund letzte_, wurzel_;
     std::unique_ptr<Klauselloeser> wurzelKlauseln_;  // the root put to the clause solver, once it needed it
+    std::vector<Widerlegung> widerlegungen_;
+    mutable long widerlegt_ = 0;
 };

@@ -216,6 +216,97 @@ TEST(Wegweiser, AntwortetWieDieMesslatte) {
     EXPECT_GT(freieZiffern, 20);
 }
 
+// A question given as three lines of 81 characters: each cell's digit (0 for none),
+// whether it is a variable, whether the engine placed it on its way (1).
+Frage AusZeilen(const char* werte, const char* variablen, const char* gesetzt) {
+    Frage frage;
+    for (int z = 0; z < 81; ++z) {
+        frage.werte[z] = static_cast<int8_t>(werte[z] - '0');
+        frage.variablen.setzen(z, variablen[z] == '1');
+        frage.gesetzt.setzen(z, gesetzt[z] == '1');
+    }
+    return frage;
+}
+
+bool KeineVervollstaendigung(const Frage& frage) {
+    Gitter zeuge{};
+    return Klauselloeser(AufgabeBauen(frage.werte, frage.variablen, frage.wiederholungSperrt))
+               .Loesen(Zellmenge{}, frage.werte, 1, zeuge, nullptr, [] {}) == 0;
+}
+
+// Two questions "Ausschluß" puts on a board from a hunt for slow boards, the clause
+// solver deciding alone. The first is refuted below the root, by a proof that needs one
+// of its held cells; the second, after steps back and forth, still holds that cell on
+// its digit, and is answered from memory: "no", for any free digit of its last held
+// cell. A fresh clause solver agrees on every one of these questions.
+TEST(Wegweiser, WiderlegungBeantwortetSpaetereFragen) {
+    const Frage erste =
+        AusZeilen("230104058419580600080020000000030024000210000000300060000000000001000230000000000",
+                  "000000000000000011101101111111101100101001101111000101111111111110001001111111111",
+                  "110101011100110000000000000000000000000000000000000000000000000000000000000000000");
+    const Frage zweite =
+        AusZeilen("230104058419700600080020000000030024000210000000300060000000000001000230000000000",
+                  "000000000000010011101101111111101100101001101111000101111111111110001001111111111",
+                  "110101011100100000000000000000000000000000000000000000000000000000000000000000000");
+    Fenster f;
+    Wegweiser wegweiser(f.form, false, Suchbudget{0, 0, true});
+    EXPECT_FALSE(wegweiser.Loesbar(erste));
+    EXPECT_TRUE(KeineVervollstaendigung(erste));
+    EXPECT_EQ(wegweiser.Widerlegt(), 0);
+    int zuletzt = zweite.gesetzt.naechste(-1);
+    while (zweite.gesetzt.naechste(zuletzt) >= 0) zuletzt = zweite.gesetzt.naechste(zuletzt);
+    bool jedeFreieZiffer = false;
+    EXPECT_EQ(wegweiser.Erinnerte(zweite, zuletzt, &jedeFreieZiffer), std::optional<bool>(false));
+    EXPECT_EQ(wegweiser.Widerlegt(), 1);
+    EXPECT_TRUE(jedeFreieZiffer);
+    int verglichen = 0;
+    for (int d = 1; d <= 9; ++d) {
+        Frage andere = zweite;
+        andere.werte[zuletzt] = static_cast<int8_t>(d);
+        if (!FreieZiffer(andere, zuletzt, d)) continue;
+        EXPECT_TRUE(KeineVervollstaendigung(andere)) << "cell " << zuletzt << " on " << d;
+        ++verglichen;
+    }
+    EXPECT_GT(verglichen, 1);
+    // With any held cell on another free digit, a "no" from memory is right too.
+    int nein = 0;
+    for (int z = zweite.gesetzt.naechste(-1); z >= 0; z = zweite.gesetzt.naechste(z))
+        for (int d = 1; d <= 9; ++d) {
+            Frage andere = zweite;
+            andere.werte[z] = static_cast<int8_t>(d);
+            if (d == zweite.werte[z] || !FreieZiffer(andere, z, d) || wegweiser.Erinnerte(andere) != false)
+                continue;
+            EXPECT_TRUE(KeineVervollstaendigung(andere)) << "cell " << z << " on " << d;
+            ++nein;
+        }
+    // And with just one cell of the root held, on any free digit.
+    const Zellmenge wurzel = erste.variablen | erste.gesetzt;
+    int ja = 0;
+    for (int z = erste.gesetzt.naechste(-1); z >= 0; z = erste.gesetzt.naechste(z))
+        for (int d = 1; d <= 9; ++d) {
+            Frage einzeln = erste;
+            einzeln.variablen = wurzel;
+            einzeln.variablen.setzen(z, false);
+            einzeln.gesetzt = Zellmenge{};
+            einzeln.gesetzt.setzen(z, true);
+            einzeln.werte[z] = static_cast<int8_t>(d);
+            if (!FreieZiffer(einzeln, z, d)) continue;
+            const bool keine = KeineVervollstaendigung(einzeln);
+            ja += !keine;
+            bool jede = false;
+            if (wegweiser.Erinnerte(einzeln, z, &jede) != false) continue;
+            EXPECT_TRUE(keine) << "only cell " << z << " on " << d;
+            for (int e = 1; jede && e <= 9; ++e) {
+                Frage andere = einzeln;
+                andere.werte[z] = static_cast<int8_t>(e);
+                if (FreieZiffer(andere, z, e))
+                    EXPECT_TRUE(KeineVervollstaendigung(andere)) << z << " on " << e;
+            }
+        }
+    EXPECT_GT(nein, 0);
+    EXPECT_GT(ja, 0);  // some of them can be completed, so a wrong "no" would show
+}
+
 // The clause solver finds as many completions (up to two) as the free search, and
 // each is one; on the deleted-given board it refutes what the free search needs
 // hundreds of thousands of nodes for.
