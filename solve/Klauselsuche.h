@@ -52,6 +52,7 @@ class Klauselloeser {
     }
     void Ablesen(Gitter& ziel) const;
     void SchlupfZaehlen(int einheit);
+    void KernKuerzen(Zellmenge& kern, const Gitter& werte);
     void StreifenZaehlen(const Streifen& streifen, int d);
 
     CCaDiCaL* c_;

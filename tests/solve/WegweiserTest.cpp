@@ -16,6 +16,7 @@
 #include "Messlatte.h"
 #include "Puzzlesammlung.h"
 #include "Wegweiser.h"
+#include "Ziffernmasken.h"
 
 namespace {
 
@@ -363,6 +364,7 @@ TEST(Wegweiser, KlauselnAngehalten) {
 // completions as the free search finds on the board narrowed the same way.
 TEST(Wegweiser, KlauselnMitAnnahmenWieDieFreieSuche) {
     std::mt19937 zufall(7);
+    int kerne = 0;
     auto stille = [] {};
     for (int brett = 0; brett < 200; ++brett) {
         const Frage frage = ZufallsFrage(zufall);
@@ -395,8 +397,24 @@ TEST(Wegweiser, KlauselnMitAnnahmenWieDieFreieSuche) {
             }
             Gitter klausel1{}, klausel2{};
             EXPECT_EQ(klauseln.Loesen(fest, werte, 2, klausel1, &klausel2, stille), frei);
+            // Held on candidates: where there is no completion, the cells the proof needed,
+            // held alone, leave none either.
+            Gitter kandidaten = werte;
+            for (int z = fest.naechste(-1); z >= 0; z = fest.naechste(z)) {
+                std::vector<int> ziffern;
+                for (int d = 1; d <= 9; ++d)
+                    if (aufgabe.maske[z] & ZiffernBit(d)) ziffern.push_back(d);
+                if (!ziffern.empty()) kandidaten[z] = static_cast<int8_t>(ziffern[zufall() % ziffern.size()]);
+            }
+            Zellmenge kern;
+            if (klauseln.Loesen(fest, kandidaten, 1, klausel1, nullptr, stille, {}, nullptr, &kern) == 0) {
+                EXPECT_TRUE((kern & ~fest).leer());
+                EXPECT_EQ(klauseln.Loesen(kern, kandidaten, 1, klausel1, nullptr, stille), 0);
+                kerne += kern.anzahl() > 1;
+            }
         }
     }
+    EXPECT_GT(kerne, 50);  // proofs that needed more than one held cell
 }
 
 // A question cut short is answered "yes", which lets the engine take its step: on
