@@ -82,6 +82,12 @@ inline constexpr std::array<uint32_t, kZellen> kEinheitenMaske = [] {
 // cross, which cover the same 27 cells.
 struct Streifen {
     uint8_t linie[3], block[3];
+    // Its six units as a mask over the 27 units.
+    constexpr uint32_t Einheiten() const {
+        uint32_t m = 0;
+        for (int k = 0; k < 3; ++k) m |= (1u << linie[k]) | (1u << block[k]);
+        return m;
+    }
 };
 inline constexpr Streifen kStreifen[6] = {
     {{0, 1, 2}, {18, 19, 20}},   {{3, 4, 5}, {21, 22, 23}},    {{6, 7, 8}, {24, 25, 26}},

@@ -110,21 +110,21 @@ bool AusserhalbStreichen(Suchstand& s, int e, const Kreuzung& x, uint16_t bits, 
 }
 
 // The crossings of one band (its rows with its blocks) or one stack (its columns with
-// its blocks), and the units they lie in. A crossing's rule reads only crossings of
-// its own band or stack.
+// its blocks), as kStreifen orders them, and the units they lie in. A crossing's rule
+// reads only crossings of its own band or stack.
 struct Kreuzungsstreifen {
     uint8_t kreuzung[9];
     uint32_t einheiten;
 };
 constexpr std::array<Kreuzungsstreifen, 6> kKreuzungsstreifen = [] {
     std::array<Kreuzungsstreifen, 6> streifen{};
-    std::array<int, 6> anzahl{};
-    for (int k = 0; k < 54; ++k) {
-        const Kreuzung& x = kKreuzungen[k];
-        const int block = x.block - 18;
-        const int q = x.linie < 9 ? block / 3 : 3 + block % 3;  // bands first, then stacks
-        streifen[q].kreuzung[anzahl[q]++] = static_cast<uint8_t>(k);
-        streifen[q].einheiten |= (1u << x.block) | (1u << x.linie);
+    for (int q = 0; q < 6; ++q) {
+        streifen[q].einheiten = kStreifen[q].Einheiten();
+        int anzahl = 0;
+        for (int k = 0; k < 54; ++k) {
+            const uint32_t x = (1u << kKreuzungen[k].block) | (1u << kKreuzungen[k].linie);
+            if ((streifen[q].einheiten & x) == x) streifen[q].kreuzung[anzahl++] = static_cast<uint8_t>(k);
+        }
     }
     return streifen;
 }();

@@ -132,8 +132,7 @@ void Klauselloeser::StreifenZaehlen(const Streifen& streifen, int d) {
                 if (std::popcount(teil) + std::popcount(andere) != 4) continue;
                 klausel.clear();
                 for (int k = 0; k < 3; ++k) {
-                    if (teil >> k & 1)
-                        klausel.push_back(von[k] == kImmer ? kNie : von[k] == kNie ? kImmer : -von[k]);
+                    if (teil >> k & 1) klausel.push_back(-von[k]);  // kNie is -kImmer
                     if (andere >> k & 1) klausel.push_back(zu[k]);
                 }
                 Klausel(klausel);

@@ -42,7 +42,7 @@ class Klauselloeser {
 
    private:
     // A literal for "a variable of unit `einheit` holds digit d", or kImmer / kNie where
-    // the board decides it; made on first use.
+    // the board decides it; made on first use. Negating one negates the other two alike.
     static constexpr int kImmer = std::numeric_limits<int>::max(), kNie = -kImmer;
     int Platziert(int einheit, int d);
     // Adds the clause of `literale`, leaving out those that are kNie; none where one is kImmer.

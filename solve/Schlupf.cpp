@@ -89,8 +89,7 @@ bool SchlupfFolgern(Suchstand& s, uint32_t unruhig, Einzelne& einzelne, bool& ge
     // Only what changed since these rules last looked can tell anything new.
     uint32_t betroffen = 0;
     for (const Streifen& streifen : kStreifen) {
-        uint32_t einheiten = 0;
-        for (int k = 0; k < 3; ++k) einheiten |= (1u << streifen.linie[k]) | (1u << streifen.block[k]);
+        const uint32_t einheiten = streifen.Einheiten();
         if ((einheiten & s.schlupf) && (einheiten & unruhig)) betroffen |= einheiten;
     }
     uint16_t moeglich[27];
