@@ -30,6 +30,13 @@ constexpr std::array<Tabellenplatz, 81> TabellenplaetzeBauen() {
     return plaetze;
 }
 constexpr std::array<Tabellenplatz, 81> kTabellenplaetze = TabellenplaetzeBauen();
+
+// Whether a cell already holds the text written: mostly a single character or none, on
+// the solvers' hot path, so those are compared without a library call.
+bool GleicherText(const std::string& alt, std::string_view neu) {
+    if (alt.size() != neu.size()) return false;
+    return neu.size() > 1 ? std::string_view(alt) == neu : neu.empty() || alt[0] == neu[0];
+}
 }  // namespace
 
 frmSudoku::frmSudoku(Plattform& plattform) : plattform_(plattform) {
@@ -46,7 +53,7 @@ void frmSudoku::Form_Load() {
 
 void frmSudoku::EinTextSetzen(int i, std::string_view text) {
     Zelle& zelle = ein_[i];
-    if (zelle.text == text) return;
+    if (GleicherText(zelle.text, text)) return;
     einUeberlaeufe_ -= zelle.wert.ueberlauf;
     zelle.text.assign(text);
     zelle.wert = ZellwertLesen(text);
@@ -60,7 +67,7 @@ void frmSudoku::EinTextSetzen(int i, std::string_view text) {
 
 void frmSudoku::AusTextSetzen(int i, std::string_view text) {
     Zelle& zelle = aus_[i];
-    if (zelle.text == text) return;
+    if (GleicherText(zelle.text, text)) return;
     zelle.text.assign(text);
     zelle.wert = ZellwertLesen(text);
     ausBelegt_.setzen(i, !text.empty());

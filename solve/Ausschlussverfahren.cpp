@@ -62,29 +62,28 @@ bool AbZelleLeeren(frmSudoku& form, int J) {
     return true;
 }
 
-// The guide's question for the subtree below candidate T in cell I, as the board stands
-// once T is written there: a "no" means the subtree holds no end of the run, so the
-// search may step back at once, as it would after walking it all. No question where
-// the answer is known without one. When no earlier cell is left to go back to, the run
-// ends below in any case: with a solution, or on its last line, which the steps then
-// walk. A free cell ahead holding a text is a dead end the steps reach on their first
-// line, before any choice. On a board clean ahead, the subtree holds an end exactly
-// when the free cells after I can take digits absent from their units, as their
-// candidate lists will offer them.
-// Returns whether there is one, filled into `frage`.
-bool FrageDarunter(const frmSudoku& form, const Zaehler& Versuch, int I, char T, OhneHalt& ohneHalt,
-                   Frage& frage) {
+// Whether the guide is put a question for the subtree below cell I's next candidate:
+// a "no" means the subtree holds no end of the run, so the search may step back at once,
+// as it would after walking it all. No question where the answer is known without one.
+// When no earlier cell is left to go back to, the run ends below in any case: with a
+// solution, or on its last line, which the steps then walk. A free cell ahead holding a
+// text is a dead end the steps reach on their first line, before any choice.
+bool Fragen(const frmSudoku& form, const Zaehler& Versuch, int I, OhneHalt& ohneHalt) {
     if (Rueckweg(form, Versuch, I + 1, ohneHalt) < 0) return false;
+    return (form.EinBelegt() & ~form.AusBelegt() & ~Zellmenge::Bis(I)).leer();
+}
+
+// The question for candidate T in cell I, as the board stands once T is written there.
+// On a board clean ahead, the subtree holds an end exactly when the free cells after I
+// can take digits absent from their units, as their candidate lists will offer them.
+void FrageFuellen(const frmSudoku& form, int I, char T, Frage& frage) {
     const Zellmenge frei = ~form.AusBelegt();
-    const Zellmenge variablen = frei & ~Zellmenge::Bis(I);
-    if (!(variablen & form.EinBelegt()).leer()) return false;
     // Field by field: a whole temporary copied in would be read back across its fresh stores.
     frage.werte = form.EinTabellenwerte();
     frage.werte[I] = static_cast<int8_t>(T - '0');
-    frage.variablen = variablen;
+    frage.variablen = frei & ~Zellmenge::Bis(I);
     frage.gesetzt = frei & Zellmenge::Bis(I);
     frage.wiederholungSperrt = false;
-    return true;
 }
 
 // The main loop, from cell 0 with every counter at 1. It processes pending events at
@@ -104,7 +103,7 @@ LaufEnde AusschlussSchleife(frmSudoku& form, Wegweiser& wegweiser) {
     // that "no", since every cell held since holds a candidate.
     uint64_t ohneEndeBis = kKeinStand;
     OhneHalt ohneHalt;
-    Frage frage;  // filled by every question put, so it is cleared once per run, not per step
+    Frage frage;  // filled for every question the guide is asked, so it is cleared once per run
     int16_t I = 0;
     while (I <= 80) {
         plattform.EreignisseVerarbeiten();
@@ -125,7 +124,7 @@ LaufEnde AusschlussSchleife(frmSudoku& form, Wegweiser& wegweiser) {
             for (;;) {
                 T = liste[Versuch[I] - 1];
                 const bool fragen = ungefragt != frmSudoku::kNieFragen && ++schritte > ungefragt;
-                gefragt = fragen && FrageDarunter(form, Versuch, I, T, ohneHalt, frage);
+                gefragt = fragen && Fragen(form, Versuch, I, ohneHalt);
                 // A "no" the guide remembers spares the write of T and the step back's
                 // undoing of it: nothing between them processes events, and the cell is
                 // empty before the write (a cell holding a text has no candidates) and
@@ -137,6 +136,7 @@ LaufEnde AusschlussSchleife(frmSudoku& form, Wegweiser& wegweiser) {
                         erinnert = false;
                         jedeFreieZiffer = true;
                     } else {
+                        FrageFuellen(form, I, T, frage);
                         erinnert = wegweiser.Erinnerte(frage, I, &jedeFreieZiffer);
                         if (erinnert == false && jedeFreieZiffer) ohneEndeBis = form.TextStand();
                     }

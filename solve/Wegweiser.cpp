@@ -130,6 +130,18 @@ bool Wegweiser::GleichesUmfeld(const Frage& alt, const Frage& frage) {
            (Unterschiede(alt.werte, frage.werte) & ~alt.variablen).leer();
 }
 
+Frage Wegweiser::WurzelVon(const Frage& frage) {
+    Frage wurzel = frage;
+    wurzel.variablen = frage.variablen | frage.gesetzt;
+    wurzel.gesetzt = Zellmenge{};
+    return wurzel;
+}
+
+bool Wegweiser::IstWurzel(const Frage& wurzel) const {
+    return (wurzel_.gueltig || wurzelAngefangen_) && GleichesUmfeld(wurzel_.frage, wurzel) &&
+           wurzel.variablen == wurzel_.frage.variablen;
+}
+
 Wegweiser::Wegweiser(frmSudoku& form, bool pruefenHaelt, Suchbudget budget)
     : form_(form), pruefenHaelt_(pruefenHaelt), budget_(budget) {}
 
@@ -159,12 +171,11 @@ bool Wegweiser::Erinnert(const Befund& befund, const Frage& frage, bool& antwort
     return true;
 }
 
-void Wegweiser::Suchen(const Frage& frage, bool wurzel, Befund& befund) {
+Wegweiser::Angefangen Wegweiser::Anfangen(const Frage& frage, bool wurzel, Befund& befund) {
     befund.gueltig = false;  // until the search has ended: an interrupted one tells nothing
-    LaufPause pause(form_, pruefenHaelt_);
-    const Aufgabe aufgabe = AufgabeBauen(frage.werte, frage.variablen, frage.wiederholungSperrt);
+    Angefangen angefangen{AufgabeBauen(frage.werte, frage.variablen, frage.wiederholungSperrt), std::nullopt};
     befund.frage = frage;
-    befund.umfeld = aufgabe.umfeld;
+    befund.umfeld = angefangen.aufgabe.umfeld;
     befund.loesungen = 0;
     befund.ersteInReihenfolge = false;
     befund.geprueft = Zellmenge{};
@@ -173,21 +184,32 @@ void Wegweiser::Suchen(const Frage& frage, bool wurzel, Befund& befund) {
         wurzelKlauseln_.reset();
         widerlegungen_.clear();
     }
-    if (std::optional<Suchstand> anfang = Suchstand::Anfang(aufgabe)) {
-        // The root's first completion in index order answers every question the engines
-        // put on their way to it; where the order is a poor one, the other searches go on.
-        bool offen = true;
-        if (wurzel) {
-            Gezaehlt gezaehlt(pause, knoten_);
-            const int erste =
-                ErsteInReihenfolgeSuchen(*anfang, befund.zeuge, gezaehlt.zaehler, kReihenfolgeKnoten, &offen);
-            if (!offen) {
-                befund.loesungen = erste > 0 ? 2 : 0;
-                befund.ersteInReihenfolge = erste > 0;
-            }
+    angefangen.anfang = Suchstand::Anfang(angefangen.aufgabe);
+    befund.gueltig = !angefangen.anfang;
+    return angefangen;
+}
+
+void Wegweiser::WurzelAnfangen(const Frage& wurzel) {
+    wurzelAngefangen_.reset();
+    Angefangen angefangen = Anfangen(wurzel, true, wurzel_);
+    if (angefangen.anfang) wurzelAngefangen_ = std::move(angefangen);
+}
+
+void Wegweiser::Suchen(const Frage& frage, bool wurzel, const Angefangen& angefangen, Befund& befund) {
+    LaufPause pause(form_, pruefenHaelt_);
+    // The root's first completion in index order answers every question the engines
+    // put on their way to it; where the order is a poor one, the other searches go on.
+    bool offen = true;
+    if (wurzel) {
+        Gezaehlt gezaehlt(pause, knoten_);
+        const int erste = ErsteInReihenfolgeSuchen(*angefangen.anfang, befund.zeuge, gezaehlt.zaehler,
+                                                   kReihenfolgeKnoten, &offen);
+        if (!offen) {
+            befund.loesungen = erste > 0 ? 2 : 0;
+            befund.ersteInReihenfolge = erste > 0;
         }
-        if (offen) BeideSuchen(frage, wurzel, aufgabe, *anfang, pause, befund);
     }
+    if (offen) BeideSuchen(frage, wurzel, angefangen.aufgabe, *angefangen.anfang, pause, befund);
     befund.gueltig = true;
 }
 
@@ -295,15 +317,15 @@ void Wegweiser::BeideSuchen(const Frage& frage, bool wurzel, const Aufgabe& aufg
 // and where a repeat blocks units, z lay in no blocked unit (or F would not have fitted).
 // More variables held on such digits fit alike, as long as no unit they lie in is blocked.
 // A held cell outside F is part of what Q0 was asked, so its digit counts for Q0's answer.
-std::optional<bool> Wegweiser::Erinnerte(const Frage& frage, int zelle, bool* jedeFreieZiffer) const {
+std::optional<bool> Wegweiser::Erinnerte(const Frage& frage, int zelle, bool* jedeFreieZiffer) {
     bool antwort;
-    for (const Befund* befund : {&letzte_, &wurzel_})
-        if (Erinnert(*befund, frage, antwort)) {
-            if (jedeFreieZiffer)
-                *jedeFreieZiffer =
-                    befund->loesungen == 0 && zelle >= 0 && befund->frage.variablen.enthaelt(zelle);
-            return antwort;
-        }
+    auto erinnert = [&](const Befund& befund) {
+        if (!Erinnert(befund, frage, antwort)) return false;
+        if (jedeFreieZiffer)
+            *jedeFreieZiffer = befund.loesungen == 0 && zelle >= 0 && befund.frage.variablen.enthaelt(zelle);
+        return true;
+    };
+    if (erinnert(letzte_) || erinnert(wurzel_)) return antwort;
     // A remembered refutation's cells held on its digits: "no", as long as the held cells fit
     // together. Cell `zelle` on another free digit, or more variables held on such digits,
     // leave that so, unless the refutation needed `zelle`.
@@ -318,22 +340,28 @@ std::optional<bool> Wegweiser::Erinnerte(const Frage& frage, int zelle, bool* je
             return false;
         }
     }
+    // A new root is begun at once: where propagation alone refutes it, as on most boards
+    // without completion, the answer needs no search.
+    const Frage wurzel = WurzelVon(frage);
+    if (IstWurzel(wurzel)) return std::nullopt;
+    WurzelAnfangen(wurzel);
+    if (wurzel_.gueltig && erinnert(wurzel_)) return antwort;
     return std::nullopt;
 }
 
 bool Wegweiser::Loesbar(const Frage& frage) {
     if (const std::optional<bool> erinnert = Erinnerte(frage)) return *erinnert;
+    // The question's root is the root of the run now: Erinnerte has begun it, and where
+    // propagation did not refute it, or an interrupted search left it open, it is searched.
     bool antwort;
     try {
-        Frage wurzel = frage;
-        wurzel.variablen = frage.variablen | frage.gesetzt;
-        wurzel.gesetzt = Zellmenge{};
-        if (!wurzel_.gueltig || !GleichesUmfeld(wurzel_.frage, wurzel) ||
-            wurzel.variablen != wurzel_.frage.variablen) {
-            Suchen(wurzel, true, wurzel_);
+        if (!wurzel_.gueltig) {
+            Suchen(wurzel_.frage, true, *wurzelAngefangen_, wurzel_);
+            wurzelAngefangen_.reset();
             if (Erinnert(wurzel_, frage, antwort)) return antwort;
         }
-        Suchen(frage, false, letzte_);
+        const Angefangen angefangen = Anfangen(frage, false, letzte_);
+        if (angefangen.anfang) Suchen(frage, false, angefangen, letzte_);
     } catch (const LaufUnterbrochen&) {
         return true;
     }

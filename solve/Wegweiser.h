@@ -5,8 +5,9 @@
 // below a step, an engine may put the guide a question whose "no" proves that; it then
 // skips the subtree by its own step back. Each engine says which question fits its
 // steps; the guide only answers, and the engine stays the one definition of its run.
-// An engine may put the question even before it writes the step, to the guide's memory
-// alone (Erinnerte), which processes no events: a remembered "no" then spares the write.
+// An engine may put the question even before it writes the step, to Erinnerte, which
+// answers from memory, or from the propagation of a new root, and processes no events:
+// a "no" there spares the write.
 //
 // A question: can the cells of `variablen` take digits 1..9 so that no unit holding
 // one of them repeats a digit among them, or a digit that `werte` gives one of its other
@@ -79,12 +80,13 @@ class Wegweiser {
     // With `pruefenHaelt`, a checked chkPruefen cuts a question short (the trial solver).
     Wegweiser(frmSudoku& form, bool pruefenHaelt, Suchbudget budget = Suchbudget{});
     bool Loesbar(const Frage& frage);
-    // The answer Loesbar would give, where the guide remembers it; nothing otherwise.
-    // Never searches, so it processes no events. With `zelle`, one of the held cells, it
-    // sets `jedeFreieZiffer` to whether a remembered "no" holds just as well when that cell
-    // takes any other digit that no other cell of its units holds, and when besides more
-    // variables are held, each on such a digit.
-    std::optional<bool> Erinnerte(const Frage& frage, int zelle = -1, bool* jedeFreieZiffer = nullptr) const;
+    // The answer Loesbar would give, where the guide remembers it, or where propagation
+    // alone refutes the question's root (which then becomes the root of the run); nothing
+    // otherwise. Never searches, so it processes no events. With `zelle`, one of the held
+    // cells, it sets `jedeFreieZiffer` to whether a remembered "no" holds just as well when
+    // that cell takes any other digit that no other cell of its units holds, and when
+    // besides more variables are held, each on such a digit.
+    std::optional<bool> Erinnerte(const Frage& frage, int zelle = -1, bool* jedeFreieZiffer = nullptr);
     long Knoten() const { return knoten_; }
     // How many answers came from remembered refutations.
     long Widerlegt() const { return widerlegt_; }
@@ -108,14 +110,29 @@ class Wegweiser {
         mutable Gitter gepruefteWerte{};
         mutable std::array<uint16_t, 27> gepruefteZiffern{};
     };
+    // A question's board, built and propagated, before any search.
+    struct Angefangen {
+        Aufgabe aufgabe;
+        std::optional<Suchstand> anfang;  // nothing: propagation alone refuted it
+    };
+
     static bool GleichesUmfeld(const Frage& alt, const Frage& frage);
+    // The root of `frage`: the same board with the cells it holds set freed as well.
+    static Frage WurzelVon(const Frage& frage);
+    // Whether `wurzel` is the root of the run, searched or begun.
+    bool IstWurzel(const Frage& wurzel) const;
     static bool FestgelegteVertraeglich(const Frage& neu, Zellmenge pruefen, const Umfeld& vorher,
                                         Zellmenge gehalten = {});
     // The answer a searched question implies for `frage`, when it implies one.
     static bool Erinnert(const Befund& befund, const Frage& frage, bool& antwort);
-    // Searches a question, the root of the run when `wurzel`, into `befund` (in place: a
-    // Befund is large). Throws LaufUnterbrochen, and leaves `befund` invalid then.
-    void Suchen(const Frage& frage, bool wurzel, Befund& befund);
+    // Begins `befund` for a question, the root of the run when `wurzel`: builds its board
+    // and propagates. Where that refutes it, `befund` is complete (in place: a Befund is large).
+    Angefangen Anfangen(const Frage& frage, bool wurzel, Befund& befund);
+    // Makes `wurzel` the root of the run, begun: a refuted one processes no events.
+    void WurzelAnfangen(const Frage& wurzel);
+    // Searches a begun question whose propagation left it open into `befund`. Throws
+    // LaufUnterbrochen, and leaves `befund` invalid then.
+    void Suchen(const Frage& frage, bool wurzel, const Angefangen& angefangen, Befund& befund);
     // The free search, then also the clause solver, until one decides the question.
     void BeideSuchen(const Frage& frage, bool wurzel, const Aufgabe& aufgabe, const Suchstand& anfang,
                      LaufPause& pause, Befund& befund);
@@ -134,7 +151,8 @@ class Wegweiser {
     Suchbudget budget_;
     long knoten_ = 0;
     Befund letzte_, wurzel_;
+    std::optional<Angefangen> wurzelAngefangen_;  // the root's board while wurzel_ is begun but not searched
     std::unique_ptr<Klauselloeser> wurzelKlauseln_;  // the root put to the clause solver, once it needed it
     std::vector<Widerlegung> widerlegungen_;
-    mutable long widerlegt_ = 0;
+    long widerlegt_ = 0;
 };

@@ -311,18 +311,23 @@ TEST(Gefuehrt, AbbrechenBeimErstenEreignis) {
 // on only. The second board of extreme.txt has no completion (cell 80 can take only the
 // 9 that cell 8 holds in its column), and "Ausschluß" walks its last line along row 0,
 // asking the guide once per cell. When the 9 is deleted on the left during that walk,
-// the rest can be completed below the cells held, and the run must do so.
+// before it has passed cell 7 (which can then take the 9 of its row), the rest can be
+// completed below the cells held, and the run must do so.
 TEST(Gefuehrt, GeloeschteVorgabeImLaufHebtDasNeinAuf) {
     const std::string brett = PuzzlesatzLesen("extreme")[1].vorgaben;
     ASSERT_EQ(brett[8], '9');
-    for (long ereignis : {3L, 5L, 9L}) {
-        SCOPED_TRACE("deleted at event processing " + std::to_string(ereignis));
+    for (int zelle : {2, 4, 7}) {
+        SCOPED_TRACE("deleted as the last line reaches cell " + std::to_string(zelle));
         Fenster f;
         PuzzleAufbau(brett)(f.form);
-        f.plattform.beiEreignissen = [&](long n) {
-            if (n == ereignis) f.form.EinTextSetzen(8, "");
+        bool geloescht = false;
+        f.plattform.beiEreignissen = [&](long) {
+            if (geloescht || f.form.EinText(zelle - 1).empty() || !f.form.EinText(zelle).empty()) return;
+            f.form.EinTextSetzen(8, "");
+            geloescht = true;
         };
         Ausschlussverfahren(f.form);
+        ASSERT_TRUE(geloescht);
         EXPECT_EQ(f.form.lblZeit(), "Lösung nach: 00:00:00");
         // Every other cell holds a digit, and no unit repeats one.
         const std::string links = LinksLesen(f.form);

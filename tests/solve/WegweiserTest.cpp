@@ -129,7 +129,7 @@ bool FreieZiffer(const Frage& frage, int z, int d) {
 // Where the guide's memory says "no" for every free digit of held cell z, the plain
 // search finds no completion with any of them either, nor once the first variable is
 // held on a free digit as well. Returns how many questions it compared.
-int FreieZiffernWieDieMesslatte(const Wegweiser& wegweiser, const Frage& frage, int z) {
+int FreieZiffernWieDieMesslatte(Wegweiser& wegweiser, const Frage& frage, int z) {
     bool jedeFreieZiffer = false;
     if (wegweiser.Erinnerte(frage, z, &jedeFreieZiffer) != false || !jedeFreieZiffer) return 0;
     int verglichen = 0;
@@ -519,6 +519,55 @@ TEST(Wegweiser, ErsteVervollstaendigungEntscheidetNurHinterDenVariablen) {
 }
 
 }  // namespace
+
+// The question "Ausschluß" puts first on a puzzle: its first free cell held on its
+// first candidate, every later free cell a variable.
+Frage ErsteFrage(const std::string& puzzle) {
+    Frage frage;
+    for (int z = 0; z < 81; ++z) {
+        if (puzzle[z] >= '1' && puzzle[z] <= '9')
+            frage.werte[z] = static_cast<int8_t>(puzzle[z] - '0');
+        else
+            frage.variablen.setzen(z, true);
+    }
+    const int erste = frage.variablen.naechste(-1);
+    uint16_t vorhanden = 0;
+    for (uint8_t n : kNachbarnDerZelle[erste]) vorhanden |= static_cast<uint16_t>(1u << frage.werte[n]);
+    int8_t d = 1;
+    while (vorhanden & (1u << d)) ++d;
+    frage.werte[erste] = d;
+    frage.variablen.setzen(erste, false);
+    frage.gesetzt.setzen(erste, true);
+    return frage;
+}
+
+// Before a step is written, the guide's memory may be asked alone, which must process no
+// events. A new root that propagation refutes, as on the puzzles without completion, is
+// answered there already; one it leaves open is left to the search. The hard puzzles
+// have one solution each, so the question has a completion just where it agrees.
+TEST(Wegweiser, WurzelOhneVervollstaendigungOhneSuche) {
+    std::vector<Puzzle> puzzles = PuzzlesatzLesen("unsolvable");
+    puzzles.erase(puzzles.begin());  // cell 0 has no candidate: no question is put
+    for (const Puzzle& p : PuzzlesatzLesen("hard")) puzzles.push_back(p);
+    for (const Puzzle& p : puzzles) {
+        SCOPED_TRACE(p.vorgaben);
+        const Frage frage = ErsteFrage(p.vorgaben);
+        const int gehalten = frage.gesetzt.naechste(-1);
+        Fenster f;
+        Wegweiser wegweiser(f.form, false);
+        const std::optional<bool> erinnert = wegweiser.Erinnerte(frage, gehalten);
+        EXPECT_EQ(f.plattform.ereignisAufrufe, 0);
+        EXPECT_EQ(wegweiser.Knoten(), 0);
+        if (!p.loesung) {
+            EXPECT_EQ(erinnert, std::optional<bool>(false));
+            continue;
+        }
+        ASSERT_EQ(p.loesungen, "1");
+        const bool loesbar = (*p.loesung)[gehalten] - '0' == frage.werte[gehalten];
+        if (erinnert) EXPECT_EQ(*erinnert, loesbar);
+        EXPECT_EQ(wegweiser.Loesbar(frage), loesbar);
+    }
+}
 
 // A root without completion answers "no" for a held cell whose digit fits, and then,
 // after a step back, must not answer so for the same cell on a digit that repeats a
