@@ -300,8 +300,9 @@ TEST(Wegweiser, WiderlegungBeantwortetSpaetereFragen) {
             for (int e = 1; jede && e <= 9; ++e) {
                 Frage andere = einzeln;
                 andere.werte[z] = static_cast<int8_t>(e);
-                if (FreieZiffer(andere, z, e))
+                if (FreieZiffer(andere, z, e)) {
                     EXPECT_TRUE(KeineVervollstaendigung(andere)) << z << " on " << e;
+                }
             }
         }
     EXPECT_GT(nein, 0);
@@ -564,7 +565,9 @@ TEST(Wegweiser, WurzelOhneVervollstaendigungOhneSuche) {
         }
         ASSERT_EQ(p.loesungen, "1");
         const bool loesbar = (*p.loesung)[gehalten] - '0' == frage.werte[gehalten];
-        if (erinnert) EXPECT_EQ(*erinnert, loesbar);
+        if (erinnert) {
+            EXPECT_EQ(*erinnert, loesbar);
+        }
         EXPECT_EQ(wegweiser.Loesbar(frage), loesbar);
     }
 }
