@@ -36,6 +36,10 @@ class Plattform {
     // Runs the reactions of all waiting window events, then returns. Called once per
     // solver step, so an implementation must return at once when nothing is due.
     virtual void EreignisseVerarbeiten() = 0;
+    // The same, called by the solvers' guide every few dozen nodes of its searches, each
+    // stretch far longer than a step: an implementation that reads its clock only every
+    // few calls reads it now.
+    virtual void EreignisseNachSucheVerarbeiten() { EreignisseVerarbeiten(); }
 
     // A modal box with an OK button; returns when the user closes it.
     virtual void Meldung(std::string_view text, std::string_view titel, MeldungsSymbol symbol) = 0;

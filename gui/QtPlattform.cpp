@@ -68,6 +68,11 @@ void QtPlattform::EreignisseVerarbeiten() {
     scheibe_.restart();  // the slice counts from the end of the processing
 }
 
+void QtPlattform::EreignisseNachSucheVerarbeiten() {
+    aufrufe_ = kUhrAlle - 1;  // the call below reads the clock
+    EreignisseVerarbeiten();
+}
+
 void QtPlattform::Meldung(std::string_view text, std::string_view titel, MeldungsSymbol symbol) {
     QMessageBox::Icon icon = symbol == MeldungsSymbol::Fehler ? QMessageBox::Critical : QMessageBox::NoIcon;
     QMessageBox box(icon, AlsQString(titel), AlsQString(text), QMessageBox::Ok, fenster_);

@@ -38,6 +38,7 @@ class QtPlattform : public Plattform {
     void StartDauerSetzen(int ms) { startMs_ = ms; }  // ten seconds unless a test shortens it
 
     void EreignisseVerarbeiten() override;
+    void EreignisseNachSucheVerarbeiten() override;
     void Meldung(std::string_view text, std::string_view titel, MeldungsSymbol symbol) override;
     void Hinweis(std::string_view text) override;
     int32_t Tageszeit() override;

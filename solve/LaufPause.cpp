@@ -8,7 +8,7 @@ LaufPause::LaufPause(frmSudoku& form, bool pruefenHaelt)
     : form_(form), pruefenHaelt_(pruefenHaelt), textStand_(form.TextStand()) {}
 
 void LaufPause::operator()() {
-    form_.plattform().EreignisseVerarbeiten();
+    form_.plattform().EreignisseNachSucheVerarbeiten();
     const bool stoppen = form_.Abbruch == -1 || (pruefenHaelt_ && form_.chkPruefen() == 1);
     if (stoppen || form_.TextStand() != textStand_) throw LaufUnterbrochen{};
 }

@@ -36,6 +36,15 @@ TEST(QtPlattformScheibe, VerarbeitetErstNachAblaufDerScheibe) {
     QtPlattform sofort(0);
     sofort.EreignisseVerarbeiten();
     EXPECT_EQ(gelaufen, 2);
+
+    // A pause of the guide's searches, each after dozens of nodes, reads the clock at once:
+    // sixteen of them could otherwise keep the window waiting for milliseconds past its slice.
+    QtPlattform suche(1);
+    suche.FensterSetzen(nullptr, [] {});
+    QTimer::singleShot(0, [&] { ++gelaufen; });
+    QTest::qSleep(5);
+    suche.EreignisseNachSucheVerarbeiten();
+    EXPECT_EQ(gelaufen, 3);
 }
 
 // A stand-in for a solver: writes digits step by step and processes events after each,
