@@ -128,7 +128,7 @@ class Wegweiser {
     // Begins `befund` for a question, the root of the run when `wurzel`: builds its board
     // and propagates. Where that refutes it, `befund` is complete (in place: a Befund is large).
     Angefangen Anfangen(const Frage& frage, bool wurzel, Befund& befund);
-    // Makes `wurzel` the root of the run, begun: a refuted one processes no events.
+    // Makes `wurzel` the root of the run and begins it, which processes no events.
     void WurzelAnfangen(const Frage& wurzel);
     // Searches a begun question whose propagation left it open into `befund`. Throws
     // LaufUnterbrochen, and leaves `befund` invalid then.
