@@ -3,7 +3,10 @@
 // set): each board is put into the right grid, "<--" is clicked and the user's digits
 // are typed, then "Ausschluß" or "Probieren" is clicked, and the time from the click
 // until the window has repainted is measured (wall clock, each board's fastest of
-// three). Printed per kind of board: the mean and the slowest, with its label.
+// three). Printed per kind of board: the mean and the slowest, with its label. At the end,
+// the longest a click kept the window from its events: a 0 ms timer runs at every pass of
+// the event loop, so the longest time between two of its runs (or from the click to the
+// first, or from the last to the click's end), with the window thread's CPU time in it.
 // Boards given as a file of "right …" and "left  …" lines, as the hunt for slow boards
 // (langsame_bretter) prints them, are clicked too: the right grid, "<--", then the
 // left grid as the file has it.
@@ -13,12 +16,14 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "Belastungsbretter.h"
+#include "CpuZeit.h"
 #include "Ereignistabelle.h"
 #include "Getippt.h"
 #include "Jagdbrett.h"
@@ -29,10 +34,42 @@
 
 namespace {
 
+// The longest stretch of a click without a pass of the event loop.
+struct Luecken {
+    const QElapsedTimer* uhr = nullptr;  // the running click's clock; none between clicks
+    double letzte = 0, letzteCpu = 0;    // the last pass: ms since the click, CPU seconds
+    double laengste = 0, laengsteCpu = 0;
+    std::string wo;
+    std::string jetzt;  // what the running click is
+
+    void Beginnen(const QElapsedTimer& klickUhr, std::string was) {
+        uhr = &klickUhr;
+        letzte = 0;
+        letzteCpu = CpuSekunden();
+        jetzt = std::move(was);
+    }
+    void Stempeln() {
+        if (!uhr) return;
+        const double ms = double(uhr->nsecsElapsed()) / 1e6, cpu = CpuSekunden();
+        if (ms - letzte > laengste) {
+            laengste = ms - letzte;
+            laengsteCpu = (cpu - letzteCpu) * 1e3;
+            wo = jetzt;
+        }
+        letzte = ms;
+        letzteCpu = cpu;
+    }
+    void Beenden() {
+        Stempeln();
+        uhr = nullptr;
+    }
+};
+
 struct Messung {
     QApplication& app;
     frmSudoku& form;
     SudokuFenster& fenster;
+    Luecken& luecken;
 
     double Klicken(const GetipptesBrett& brett, Knopf loeser, std::string& label) {
         for (int i = 0; i < 81; ++i) {
@@ -45,7 +82,10 @@ struct Messung {
         app.processEvents();
         QElapsedTimer uhr;
         uhr.start();
+        luecken.Beginnen(uhr, std::string(loeser == Knopf::Command2 ? "Ausschluß" : "Probieren") +
+                                  ", right grid " + brett.vorgaben);
         fenster.Schaltflaeche(loeser)->click();
+        luecken.Beenden();
         fenster.repaint();
         double ms = double(uhr.nsecsElapsed()) / 1e6;
         label = fenster.lblZeit()->text().toStdString();
@@ -83,7 +123,11 @@ int main(int argc, char** argv) {
     SudokuFenster fenster(form, plattform);
     fenster.show();
     app.processEvents();
-    Messung messung{app, form, fenster};
+    Luecken luecken;
+    QTimer stempel;
+    QObject::connect(&stempel, &QTimer::timeout, [&luecken] { luecken.Stempeln(); });
+    stempel.start(0);
+    Messung messung{app, form, fenster, luecken};
 
     messung.Art("hard.txt", HarteGetippt(0, true));
     for (int getippt : {1, 5, 20}) {
@@ -106,5 +150,9 @@ int main(int argc, char** argv) {
         }
         messung.Art("hunted slow boards", gejagt);
     }
+    std::printf(
+        "longest a click kept the window from its events: %.2f ms, %.2f ms of it the window thread's CPU "
+        "(%s)\n",
+        luecken.laengste, luecken.laengsteCpu, luecken.wo.c_str());
     return 0;
 }
