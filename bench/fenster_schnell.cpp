@@ -80,10 +80,11 @@ struct Messung {
         for (auto [i, d] : brett.getippt)
             form.EinTextSetzen(i, d >= '1' && d <= '9' ? std::string(1, d) : std::string());
         app.processEvents();
+        std::string was = std::string(loeser == Knopf::Command2 ? "Ausschluß" : "Probieren") +
+                          ", right grid " + brett.vorgaben;  // built before the clock starts
         QElapsedTimer uhr;
         uhr.start();
-        luecken.Beginnen(uhr, std::string(loeser == Knopf::Command2 ? "Ausschluß" : "Probieren") +
-                                  ", right grid " + brett.vorgaben);
+        luecken.Beginnen(uhr, std::move(was));
         fenster.Schaltflaeche(loeser)->click();
         luecken.Beenden();
         fenster.repaint();

@@ -130,16 +130,12 @@ bool Wegweiser::GleichesUmfeld(const Frage& alt, const Frage& frage) {
            (Unterschiede(alt.werte, frage.werte) & ~alt.variablen).leer();
 }
 
-Frage Wegweiser::WurzelVon(const Frage& frage) {
-    Frage wurzel = frage;
-    wurzel.variablen = frage.variablen | frage.gesetzt;
-    wurzel.gesetzt = Zellmenge{};
-    return wurzel;
-}
-
-bool Wegweiser::IstWurzel(const Frage& wurzel) const {
-    return (wurzel_.gueltig || wurzelAngefangen_) && GleichesUmfeld(wurzel_.frage, wurzel) &&
-           wurzel.variablen == wurzel_.frage.variablen;
+// The root's variables are the question's and its held cells, and every other cell of
+// the root holds what the question gives it.
+bool Wegweiser::WurzelIstDieVon(const Frage& frage) const {
+    return (wurzel_.gueltig || wurzelAngefangen_) &&
+           (frage.variablen | frage.gesetzt) == wurzel_.frage.variablen &&
+           GleichesUmfeld(wurzel_.frage, frage);
 }
 
 Wegweiser::Wegweiser(frmSudoku& form, bool pruefenHaelt, Suchbudget budget)
@@ -171,7 +167,7 @@ bool Wegweiser::Erinnert(const Befund& befund, const Frage& frage, bool& antwort
     return true;
 }
 
-Wegweiser::Angefangen Wegweiser::Anfangen(const Frage& frage, bool wurzel, Befund& befund) {
+Wegweiser::Angefangen Wegweiser::Anfangen(const Frage& frage, Befund& befund) {
     befund.gueltig = false;  // until the search has ended: an interrupted one tells nothing
     Angefangen angefangen{AufgabeBauen(frage.werte, frage.variablen, frage.wiederholungSperrt), std::nullopt};
     befund.frage = frage;
@@ -180,18 +176,19 @@ Wegweiser::Angefangen Wegweiser::Anfangen(const Frage& frage, bool wurzel, Befun
     befund.ersteInReihenfolge = false;
     befund.geprueft = Zellmenge{};
     befund.gepruefteZiffern.fill(0);
-    if (wurzel) {
-        wurzelKlauseln_.reset();
-        widerlegungen_.clear();
-    }
     angefangen.anfang = Suchstand::Anfang(angefangen.aufgabe);
     befund.gueltig = !angefangen.anfang;
     return angefangen;
 }
 
-void Wegweiser::WurzelAnfangen(const Frage& wurzel) {
+void Wegweiser::WurzelAnfangen(const Frage& frage) {
+    Frage wurzel = frage;
+    wurzel.variablen = frage.variablen | frage.gesetzt;
+    wurzel.gesetzt = Zellmenge{};
     wurzelAngefangen_.reset();
-    Angefangen angefangen = Anfangen(wurzel, true, wurzel_);
+    wurzelKlauseln_.reset();
+    widerlegungen_.clear();
+    Angefangen angefangen = Anfangen(wurzel, wurzel_);
     if (angefangen.anfang) wurzelAngefangen_ = std::move(angefangen);
 }
 
@@ -342,9 +339,8 @@ std::optional<bool> Wegweiser::Erinnerte(const Frage& frage, int zelle, bool* je
     }
     // A new root is begun at once: where propagation alone refutes it, as on most boards
     // without completion, the answer needs no search.
-    const Frage wurzel = WurzelVon(frage);
-    if (IstWurzel(wurzel)) return std::nullopt;
-    WurzelAnfangen(wurzel);
+    if (WurzelIstDieVon(frage)) return std::nullopt;
+    WurzelAnfangen(frage);
     if (wurzel_.gueltig && erinnert(wurzel_)) return antwort;
     return std::nullopt;
 }
@@ -360,7 +356,7 @@ bool Wegweiser::Loesbar(const Frage& frage) {
             wurzelAngefangen_.reset();
             if (Erinnert(wurzel_, frage, antwort)) return antwort;
         }
-        const Angefangen angefangen = Anfangen(frage, false, letzte_);
+        const Angefangen angefangen = Anfangen(frage, letzte_);
         if (angefangen.anfang) Suchen(frage, false, angefangen, letzte_);
     } catch (const LaufUnterbrochen&) {
         return true;

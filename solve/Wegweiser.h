@@ -117,19 +117,19 @@ class Wegweiser {
     };
 
     static bool GleichesUmfeld(const Frage& alt, const Frage& frage);
-    // The root of `frage`: the same board with the cells it holds set freed as well.
-    static Frage WurzelVon(const Frage& frage);
-    // Whether `wurzel` is the root of the run, searched or begun.
-    bool IstWurzel(const Frage& wurzel) const;
+    // Whether the root of the run, searched or begun, is the root of `frage`: the same
+    // board with the cells it holds set freed as well.
+    bool WurzelIstDieVon(const Frage& frage) const;
     static bool FestgelegteVertraeglich(const Frage& neu, Zellmenge pruefen, const Umfeld& vorher,
                                         Zellmenge gehalten = {});
     // The answer a searched question implies for `frage`, when it implies one.
     static bool Erinnert(const Befund& befund, const Frage& frage, bool& antwort);
-    // Begins `befund` for a question, the root of the run when `wurzel`: builds its board
-    // and propagates. Where that refutes it, `befund` is complete (in place: a Befund is large).
-    Angefangen Anfangen(const Frage& frage, bool wurzel, Befund& befund);
-    // Makes `wurzel` the root of the run and begins it, which processes no events.
-    void WurzelAnfangen(const Frage& wurzel);
+    // Begins `befund` for a question: builds its board and propagates. Where that refutes
+    // it, `befund` is complete (in place: a Befund is large).
+    Angefangen Anfangen(const Frage& frage, Befund& befund);
+    // Makes the root of `frage` the root of the run and begins it, which processes no
+    // events; what the guide kept for the root before goes.
+    void WurzelAnfangen(const Frage& frage);
     // Searches a begun question whose propagation left it open into `befund`. Throws
     // LaufUnterbrochen, and leaves `befund` invalid then.
     void Suchen(const Frage& frage, bool wurzel, const Angefangen& angefangen, Befund& befund);
