@@ -26,7 +26,7 @@ bool Streichen(Suchstand& s, int zelle, uint16_t bits, Einzelne& einzelne);
 // Settles the collected singles and narrows until nothing changes (see
 // Folgerung.cpp), by the rules `regeln`. False when that shows the state has no
 // completion. With Regeln::NurEinzelne the marks are cleared all the same: such a
-// state serves only a search that keeps to the singles.
+// state serves only a search that keeps to the singles, until AlleRegelnAnwenden.
 bool Fixpunkt(Suchstand& s, Einzelne& einzelne, Regeln regeln = Regeln::Alle);
 
 // For units with slack (Schlupf.cpp): the tight-unit rule and the counting in bands

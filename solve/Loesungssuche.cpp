@@ -159,7 +159,7 @@ Aufgabe AufgabeBauen(const Gitter& ziffern, Zellmenge variablen, bool wiederholu
     return a;
 }
 
-std::optional<Suchstand> Suchstand::Anfang(const Aufgabe& aufgabe) {
+std::optional<Suchstand> Suchstand::Anfang(const Aufgabe& aufgabe, Regeln regeln) {
     Suchstand s;
     s.maske = aufgabe.maske;
     s.ziffer.fill(0);
@@ -175,8 +175,14 @@ std::optional<Suchstand> Suchstand::Anfang(const Aufgabe& aufgabe) {
         ohneKandidaten |= m == 0;
         if (Einzeln(m)) einzelne.Dazu(z);
     });
-    if (ohneKandidaten || !Fixpunkt(s, einzelne)) return std::nullopt;
+    if (ohneKandidaten || !Fixpunkt(s, einzelne, regeln)) return std::nullopt;
     return s;
+}
+
+bool AlleRegelnAnwenden(Suchstand& s) {
+    s.unruhig = (1u << kEinheiten) - 1;
+    Einzelne einzelne;
+    return Fixpunkt(s, einzelne);
 }
 
 bool Festlegen(Suchstand& s, int zelle, int d, Regeln regeln) {

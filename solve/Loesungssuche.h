@@ -67,6 +67,11 @@ class Knotenzaehler {
     std::function<void()> pause_;
 };
 
+// Which rules propagation applies (Folgerung.cpp): all of them, or only naked and hidden
+// singles. Singles cost little per node; the other rules pay off where a search must
+// refute large subtrees, not where it mostly walks straight down to a completion.
+enum class Regeln { Alle, NurEinzelne };
+
 // A state of the search: the open variables' candidates, the settled variables'
 // digits, and what each unit must still place.
 struct Suchstand {
@@ -80,13 +85,12 @@ struct Suchstand {
 
     // The propagated state before any choice; nothing when propagation alone shows
     // that the board has no completion (a variable without candidates included).
-    static std::optional<Suchstand> Anfang(const Aufgabe& aufgabe);
+    static std::optional<Suchstand> Anfang(const Aufgabe& aufgabe, Regeln regeln = Regeln::Alle);
 };
 
-// Which rules propagation applies (Folgerung.cpp): all of them, or only naked and hidden
-// singles. Singles cost little per node; the other rules pay off where a search must
-// refute large subtrees, not where it mostly walks straight down to a completion.
-enum class Regeln { Alle, NurEinzelne };
+// Applies the other rules as well to a state propagated with singles only, as to every
+// unit. False when that shows the state has no completion.
+bool AlleRegelnAnwenden(Suchstand& stand);
 
 // Settles open variable `zelle` on digit d (one of its candidates) and propagates
 // (see Loesungssuche.cpp). False when that shows the state has no completion.

@@ -167,7 +167,7 @@ bool Wegweiser::Erinnert(const Befund& befund, const Frage& frage, bool& antwort
     return true;
 }
 
-Wegweiser::Angefangen Wegweiser::Anfangen(const Frage& frage, Befund& befund) {
+Wegweiser::Angefangen Wegweiser::Anfangen(const Frage& frage, Befund& befund, bool wurzel) {
     befund.gueltig = false;  // until the search has ended: an interrupted one tells nothing
     Angefangen angefangen{AufgabeBauen(frage.werte, frage.variablen, frage.wiederholungSperrt), std::nullopt};
     befund.frage = frage;
@@ -176,7 +176,10 @@ Wegweiser::Angefangen Wegweiser::Anfangen(const Frage& frage, Befund& befund) {
     befund.ersteInReihenfolge = false;
     befund.geprueft = Zellmenge{};
     befund.gepruefteZiffern.fill(0);
-    angefangen.anfang = Suchstand::Anfang(angefangen.aufgabe);
+    angefangen.nurEinzelne = wurzel && angefangen.aufgabe.schlupf == 0 &&
+                             kZellen - angefangen.aufgabe.variablen.anzahl() < kEindeutigAbVorgaben;
+    angefangen.anfang =
+        Suchstand::Anfang(angefangen.aufgabe, angefangen.nurEinzelne ? Regeln::NurEinzelne : Regeln::Alle);
     befund.gueltig = !angefangen.anfang;
     return angefangen;
 }
@@ -188,7 +191,7 @@ void Wegweiser::WurzelAnfangen(const Frage& frage) {
     wurzelAngefangen_.reset();
     wurzelKlauseln_.reset();
     widerlegungen_.clear();
-    Angefangen angefangen = Anfangen(wurzel, wurzel_);
+    Angefangen angefangen = Anfangen(wurzel, wurzel_, true);
     if (angefangen.anfang) wurzelAngefangen_ = std::move(angefangen);
 }
 
@@ -196,17 +199,34 @@ void Wegweiser::Suchen(const Frage& frage, bool wurzel, const Angefangen& angefa
     LaufPause pause(form_, pruefenHaelt_);
     // The root's first completion in index order answers every question the engines
     // put on their way to it; where the order is a poor one, the other searches go on.
+    // A root begun with singles only gets the other rules once that search has not
+    // ended within a few nodes, and then the search in index order again.
+    std::optional<Suchstand> vollstaendig;
     bool offen = true;
     if (wurzel) {
         Gezaehlt gezaehlt(pause, knoten_);
-        const int erste = ErsteInReihenfolgeSuchen(*angefangen.anfang, befund.zeuge, gezaehlt.zaehler,
-                                                   kReihenfolgeKnoten, &offen);
-        if (!offen) {
-            befund.loesungen = erste > 0 ? 2 : 0;
-            befund.ersteInReihenfolge = erste > 0;
+        auto inReihenfolge = [&](const Suchstand& stand, long knoten) {
+            const int erste = ErsteInReihenfolgeSuchen(stand, befund.zeuge, gezaehlt.zaehler, knoten, &offen);
+            if (!offen) {
+                befund.loesungen = erste > 0 ? 2 : 0;
+                befund.ersteInReihenfolge = erste > 0;
+            }
+        };
+        if (angefangen.nurEinzelne) {
+            inReihenfolge(*angefangen.anfang, kReihenfolgeKnotenNurEinzelne);
+            if (offen) {
+                vollstaendig = *angefangen.anfang;
+                if (!AlleRegelnAnwenden(*vollstaendig)) {
+                    befund.loesungen = 0;
+                    offen = false;
+                }
+            }
         }
+        if (offen) inReihenfolge(vollstaendig ? *vollstaendig : *angefangen.anfang, kReihenfolgeKnoten);
     }
-    if (offen) BeideSuchen(frage, wurzel, angefangen.aufgabe, *angefangen.anfang, pause, befund);
+    if (offen)
+        BeideSuchen(frage, wurzel, angefangen.aufgabe, vollstaendig ? *vollstaendig : *angefangen.anfang,
+                    pause, befund);
     befund.gueltig = true;
 }
 
@@ -356,7 +376,7 @@ bool Wegweiser::Loesbar(const Frage& frage) {
             wurzelAngefangen_.reset();
             if (Erinnert(wurzel_, frage, antwort)) return antwort;
         }
-        const Angefangen angefangen = Anfangen(frage, letzte_);
+        const Angefangen angefangen = Anfangen(frage, letzte_, false);
         if (angefangen.anfang) Suchen(frage, false, angefangen, letzte_);
     } catch (const LaufUnterbrochen&) {
         return true;

@@ -26,7 +26,9 @@
 // completion in index order (cells ascending, digits ascending), for up to
 // kReihenfolgeKnoten nodes: that one answers every question an engine puts on its way
 // there, since an engine holds cells before its variables and tries digits in ascending
-// order; a run that ends on it searches once, however many solutions the board has. A
+// order; a run that ends on it searches once, however many solutions the board has.
+// A sparse root without slack is first propagated with singles only, and so searched for
+// up to kReihenfolgeKnotenNurEinzelne nodes, before the other rules join. A
 // question below the root goes to the root's own clause solver, with the `gesetzt`
 // digits as assumptions, so that what the solver learned for one question serves the
 // next. Where it finds none, the guide also remembers which of those digits the proof
@@ -76,6 +78,14 @@ class Wegweiser {
     // singles only, and gives up early: on the boards where it did not finish within a
     // hundred nodes, more nodes of it cost more than the free search that follows.
     static constexpr long kReihenfolgeKnoten = 100;
+    // The same, first, on a sparse root without slack, propagated with singles only.
+    // Fewer than kEindeutigAbVorgaben held digits never make a puzzle with a single
+    // solution: such a board has none or many, and with many the walk to the first one
+    // costs some twenty nodes for a dozen givens and some fifty for none, which the other
+    // rules do not shorten but make dearer. On a proper puzzle they save more than they
+    // cost, and slack is where the counting rules refute at once what singles would search.
+    static constexpr long kReihenfolgeKnotenNurEinzelne = 64;
+    static constexpr int kEindeutigAbVorgaben = 17;
 
     // With `pruefenHaelt`, a checked chkPruefen cuts a question short (the trial solver).
     Wegweiser(frmSudoku& form, bool pruefenHaelt, Suchbudget budget = Suchbudget{});
@@ -114,6 +124,7 @@ class Wegweiser {
     struct Angefangen {
         Aufgabe aufgabe;
         std::optional<Suchstand> anfang;  // nothing: propagation alone refuted it
+        bool nurEinzelne = false;         // propagated with singles only (see Suchen)
     };
 
     static bool GleichesUmfeld(const Frage& alt, const Frage& frage);
@@ -126,7 +137,7 @@ class Wegweiser {
     static bool Erinnert(const Befund& befund, const Frage& frage, bool& antwort);
     // Begins `befund` for a question: builds its board and propagates. Where that refutes
     // it, `befund` is complete (in place: a Befund is large).
-    Angefangen Anfangen(const Frage& frage, Befund& befund);
+    Angefangen Anfangen(const Frage& frage, Befund& befund, bool wurzel);
     // Makes the root of `frage` the root of the run and begins it, which processes no
     // events; what the guide kept for the root before goes.
     void WurzelAnfangen(const Frage& frage);
