@@ -81,10 +81,12 @@ class Wegweiser {
     // The same, first, on a sparse root without slack, propagated with singles only.
     // Fewer than kEindeutigAbVorgaben held digits never make a puzzle with a single
     // solution: such a board has none or many, and with many the walk to the first one
-    // costs some twenty nodes for a dozen givens and some fifty for none, which the other
-    // rules do not shorten but make dearer. On a proper puzzle they save more than they
-    // cost, and slack is where the counting rules refute at once what singles would search.
-    static constexpr long kReihenfolgeKnotenNurEinzelne = 64;
+    // costs some twenty nodes for a dozen givens and at most about thirty for ten, which
+    // the other rules do not shorten but make dearer. On a board without completion the
+    // walk is spent in vain (some 20 µs on the stress boards), so it stays short. On a
+    // proper puzzle the other rules save more than they cost, and slack is where the
+    // counting rules refute at once what singles would search.
+    static constexpr long kReihenfolgeKnotenNurEinzelne = 32;
     static constexpr int kEindeutigAbVorgaben = 17;
 
     // With `pruefenHaelt`, a checked chkPruefen cuts a question short (the trial solver).
