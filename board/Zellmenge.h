@@ -23,6 +23,13 @@ struct Zellmenge {
         return {~uint64_t{0}, (uint64_t{1} << (std::min(i, 80) - 63)) - 1};
     }
     bool leer() const { return lo == 0 && hi == 0; }
+    // The members in row r (0..8), as bit c for column c.
+    unsigned Reihe(int r) const {
+        const int ab = 9 * r;
+        if (ab + 9 <= 64) return static_cast<unsigned>(lo >> ab) & 511;
+        if (ab >= 64) return static_cast<unsigned>(hi >> (ab - 64)) & 511;
+        return static_cast<unsigned>(lo >> ab | hi << (64 - ab)) & 511;
+    }
     int anzahl() const { return std::popcount(lo) + std::popcount(hi); }
     // The smallest member greater than i, or -1.
     int naechste(int i) const {

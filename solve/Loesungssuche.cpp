@@ -4,6 +4,7 @@
 #include "Loesungssuche.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "Einheiten.h"
 #include "Folgerung.h"
@@ -112,6 +113,18 @@ void InReihenfolge(const Suchstand& s, Reihenfund& fund, Knotenzaehler& zaehler)
     }
 }
 
+// The digit masks of eight cells side by side, one lane each (a vector type of the
+// compiler's, worked on as one register where the processor has vector instructions).
+using Achtfach = uint16_t __attribute__((vector_size(16)));
+
+// The units of row r (0..8) that hold one of the row's cells in `zellen` (bit c: column c).
+uint32_t EinheitenDerReihe(int r, unsigned zellen) {
+    const int band = r / 3;
+    return (zellen != 0 ? 1u << r : 0u) | zellen << 9 | ((zellen & 0007) != 0 ? 1u << (18 + 3 * band) : 0u) |
+           ((zellen & 0070) != 0 ? 1u << (19 + 3 * band) : 0u) |
+           ((zellen & 0700) != 0 ? 1u << (20 + 3 * band) : 0u);
+}
+
 }  // namespace
 
 int ErsteInReihenfolgeSuchen(const Suchstand& stand, Gitter& erste, Knotenzaehler& zaehler,
@@ -137,25 +150,43 @@ Aufgabe AufgabeBauen(const Gitter& ziffern, Zellmenge variablen, bool wiederholu
             a.umfeld.gehalten[e] |= ZiffernBit(d);
         }
     });
-    // What each unit denies its variables: its held digits, or every digit where it is blocked.
-    std::array<uint16_t, 27> verwehrt;
+    // What each unit denies its variables: its held digits, or every digit where it is
+    // blocked. Padded, so that eight entries can be read from any box on.
+    std::array<uint16_t, 32> verwehrt{};
     for (int e = 0; e < kEinheiten; ++e)
         verwehrt[e] =
             wiederholungSperrt && (a.umfeld.wiederholt >> e & 1) ? kAlleZiffern : a.umfeld.gehalten[e];
+    // Row by row: a cell's candidates are what its row, column and box leave, and the
+    // row's first eight cells are worked out at once (lane c: column c), its ninth alone.
+    // The guide builds a board for every question it searches; cell by cell, the
+    // variables' masks took most of that time.
+    Achtfach spalten;
+    std::memcpy(&spalten, &verwehrt[9], sizeof spalten);
+    constexpr Achtfach kSpaltenbit = {1, 2, 4, 8, 16, 32, 64, 128};
     uint32_t mitVariable = 0;
-    variablen.fuerJede([&](int z) {
-        const auto& e = kEinheitenDerZelle[z];
-        mitVariable |= kEinheitenMaske[z];
-        a.maske[z] =
-            kAlleZiffern & static_cast<uint16_t>(~(verwehrt[e[0]] | verwehrt[e[1]] | verwehrt[e[2]]));
-    });
+    for (int band = 0; band < 3; ++band) {
+        Achtfach bloecke;
+        std::memcpy(&bloecke, &verwehrt[18 + 3 * band], sizeof bloecke);
+        const Achtfach spaltenUndBloecke =
+            spalten | __builtin_shufflevector(bloecke, bloecke, 0, 0, 0, 1, 1, 1, 2, 2);
+        const uint16_t neunteSpalte = verwehrt[17] | verwehrt[20 + 3 * band];
+        for (int r = 3 * band; r < 3 * band + 3; ++r) {
+            const unsigned variable = variablen.Reihe(r);  // bit c: column c
+            mitVariable |= EinheitenDerReihe(r, variable);
+            const auto istVariable = reinterpret_cast<Achtfach>(
+                ((Achtfach{} + static_cast<uint16_t>(variable)) & kSpaltenbit) != 0);
+            const Achtfach masken = ~(verwehrt[r] | spaltenUndBloecke) & kAlleZiffern & istVariable;
+            std::memcpy(&a.maske[9 * r], &masken, sizeof masken);
+            a.maske[9 * r + 8] =
+                variable >> 8 ? kAlleZiffern & static_cast<uint16_t>(~(verwehrt[r] | neunteSpalte)) : 0;
+        }
+    }
     // A unit has as many variables as digits left free exactly when every other cell of it
     // holds a digit and none holds one twice.
     a.schlupf = mitVariable & (mitLoch | a.umfeld.wiederholt);
-    for (uint32_t pflicht = mitVariable & ~a.schlupf; pflicht; pflicht &= pflicht - 1) {
-        const int e = std::countr_zero(pflicht);
-        a.pflicht[e] = kAlleZiffern & static_cast<uint16_t>(~a.umfeld.gehalten[e]);
-    }
+    const uint32_t mitPflicht = mitVariable & ~a.schlupf;
+    for (int e = 0; e < kEinheiten; ++e)
+        a.pflicht[e] = mitPflicht >> e & 1 ? kAlleZiffern & static_cast<uint16_t>(~a.umfeld.gehalten[e]) : 0;
     return a;
 }
 
