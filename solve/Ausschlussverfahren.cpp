@@ -103,6 +103,8 @@ LaufEnde AusschlussSchleife(frmSudoku& form, Wegweiser& wegweiser) {
     // that "no", since every cell held since holds a candidate.
     uint64_t ohneEndeBis = kKeinStand;
     OhneHalt ohneHalt;
+    // The form's text stand while the run is on its last line with that "no" (see below).
+    uint64_t letzteZeile = kKeinStand;
     Frage frage;  // filled for every question the guide is asked, so it is cleared once per run
     int16_t I = 0;
     while (I <= 80) {
@@ -116,6 +118,18 @@ LaufEnde AusschlussSchleife(frmSudoku& form, Wegweiser& wegweiser) {
         const std::string& liste = form.Kandidaten[I];
         int ab = I;  // the walk back starts below this cell
         const int anzahl = static_cast<int>(liste.size());
+        if (letzteZeile == form.TextStand()) {
+            // On the last line the steps below would ask about each candidate, get the "no"
+            // that holds for all of them, and take the last one; without a candidate, their
+            // walk back would find no stop. So that is done at once, leaving the counter as
+            // they would. A write from the events ends it, and the steps below go on.
+            if (anzahl == 0) return LaufEnde::Fehlgeschlagen;
+            Versuch[I] = static_cast<int16_t>(anzahl);
+            form.EinTextSetzen(I, std::string_view(&liste.back(), 1));
+            letzteZeile = form.TextStand();
+            ++I;
+            continue;
+        }
         if (Versuch[I] <= anzahl) {
             char T;
             bool gefragt;
@@ -157,6 +171,10 @@ LaufEnde AusschlussSchleife(frmSudoku& form, Wegweiser& wegweiser) {
                 if (ohneHalt.stand == vorher) ohneHalt.stand = form.TextStand();
                 if (form.EinUeberlaeufe() > 0) return LaufEnde::Fehlgeschlagen;
                 if (!gefragt || (erinnert ? *erinnert : wegweiser.Loesbar(frage))) {
+                    // A write with the "no" for every candidate below still holding comes only
+                    // where no earlier cell has a candidate left (a question would have got
+                    // that "no" instead): the last line begins.
+                    if (ohneEndeBis == form.TextStand()) letzteZeile = form.TextStand();
                     ++I;
                     continue;
                 }
