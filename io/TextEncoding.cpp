@@ -94,8 +94,9 @@ void Utf16Dekodierer::Einheit(char16_t einheit, std::string& aus) {
     if (!hoch && !tief) Utf8Anhaengen(aus, einheit);
 }
 
-void Utf16Dekodierer::Ende(std::string& aus) {
-    if (ersteHaelfte_ >= 0 || hoch_ != 0) aus.push_back(kKeinZeichen);
+bool Utf16Dekodierer::Ende() {
+    bool abgeschnitten = ersteHaelfte_ >= 0 || hoch_ != 0;
     ersteHaelfte_ = -1;
     hoch_ = 0;
+    return abgeschnitten;
 }

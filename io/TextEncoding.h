@@ -12,16 +12,17 @@ std::string Utf8ToWindows1252(std::string_view utf8);
 // Every byte has a character; the five unassigned bytes map to the C1 controls.
 std::string Windows1252ToUtf8(std::string_view bytes);
 
-// UTF-16 to UTF-8, piece by piece: a character may be split between two pieces. What
-// is no character (a lone surrogate, a last odd byte) becomes the byte 0xFF, which
-// never stands in UTF-8, so a reader that checks its UTF-8 refuses it where it stands.
+// UTF-16 to UTF-8, piece by piece: a character may be split between two pieces. A
+// lone surrogate becomes the byte 0xFF, which never stands in UTF-8, so a reader that
+// checks its UTF-8 refuses it where it stands.
 class Utf16Dekodierer {
    public:
     explicit Utf16Dekodierer(bool grossesEnde) : grossesEnde_(grossesEnde) {}
     // Appends the characters of `bytes` (and of what the last piece left) to `aus`.
     void Dekodieren(std::string_view bytes, std::string& aus);
-    // Appends what the end of the bytes leaves unfinished.
-    void Ende(std::string& aus);
+    // The end of the bytes: true when they end inside a character (an odd last byte, or
+    // a high surrogate whose low one never came), which is then dropped.
+    bool Ende();
 
    private:
     void Einheit(char16_t einheit, std::string& aus);

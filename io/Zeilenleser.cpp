@@ -99,7 +99,7 @@ bool Zeilenleser::Anfangen() {
     if (utf16_) {
         dekodiert_.clear();
         utf16_->Dekodieren(std::string_view(pos_, n - marke), dekodiert_);
-        if (amEnde_) utf16_->Ende(dekodiert_);
+        if (amEnde_) abgeschnitten_ = utf16_->Ende();
         pos_ = dekodiert_.data();
         ende_ = pos_ + dekodiert_.size();
     }
@@ -128,7 +128,7 @@ bool Zeilenleser::Fuellen() {
     }
     dekodiert_.clear();
     if (amEnde_)
-        utf16_->Ende(dekodiert_);
+        abgeschnitten_ = utf16_->Ende();
     else
         utf16_->Dekodieren(std::string_view(roh_.data(), static_cast<std::size_t>(n)), dekodiert_);
     pos_ = dekodiert_.data();
@@ -211,8 +211,10 @@ std::optional<std::string> Zeilenleser::Schluss() {
         fertig_ = true;
         return std::nullopt;
     }
-    if (utf8Fehlend_ > 0) {
-        Pruefen('\n');  // a character cut off by the end
+    if (utf8Fehlend_ > 0 || abgeschnitten_) {
+        const char* name = kodierung_ == Kodierung::Utf8 ? "UTF-8" : "UTF-16";
+        Ablehnen("Die Datei endet in " + Zeilenname() + " mitten in einem " + name +
+                 "-Zeichen; sie ist unvollständig.");
         return std::nullopt;
     }
     fertig_ = true;

@@ -8,7 +8,8 @@
 //   blanks (space, tab) shortened to its first character and is then cut there, so a
 //   line is never held whole, and blanks count for nothing however many.
 // - A NUL byte, a control character other than tab, or a broken character of the
-//   marked encoding ends the reading with the reason: such bytes are no text.
+//   marked encoding ends the reading with the reason: such bytes are no text. Bytes
+//   that end inside a character are refused as a file cut short.
 // - At most kLesegrenze bytes are looked at, so any file is judged at once.
 #pragma once
 
@@ -67,7 +68,8 @@ class Zeilenleser {
     const char *pos_ = nullptr, *ende_ = nullptr;  // what is left of the last piece
     std::size_t gelesen_ = 0, zeilen_ = 0;
     bool angefangen_ = false, amEnde_ = false, fertig_ = false, grenze_ = false, nachCr_ = false;
-    int utf8Fehlend_ = 0;  // continuation bytes the current character still needs
+    bool abgeschnitten_ = false;  // the UTF-16 bytes end inside a character
+    int utf8Fehlend_ = 0;         // continuation bytes the current character still needs
     unsigned char utf8Unten_ = 0x80, utf8Oben_ = 0xBF;  // the range of the next continuation byte
     Zeilentext zeile_;
     std::optional<std::string> fehler_;
