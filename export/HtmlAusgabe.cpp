@@ -35,6 +35,6 @@ void cmdAusgabe_Click(frmSudoku& form) {
     }
     // Said before the viewer starts, which can take seconds; where the page went also
     // helps when no viewer opens it, which is not reported.
-    form.plattform().Hinweis("Ausgegeben: " + pfad);
+    form.plattform().Hinweis("Ausgegeben: " + Sichtbar(pfad));
     ShellExec(form, pfad, kFensterNormal, "open");
 }

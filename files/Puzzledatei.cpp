@@ -68,7 +68,7 @@ void cmdSpeichern_Click(frmSudoku& form) {
         DateifehlerMelden(form.plattform(), "gespeichert", pfad, *fehler);
         return;
     }
-    form.plattform().Hinweis("Gespeichert: " + Dateiname(pfad));
+    form.plattform().Hinweis("Gespeichert: " + Sichtbar(Dateiname(pfad)));
 }
 
 void cmdLaden_Click(frmSudoku& form) {
@@ -83,6 +83,7 @@ void cmdLaden_Click(frmSudoku& form) {
     cmdAusEin_Click(form);
     // After the board changed, so the note stays; a collection's says which puzzle it was.
     form.plattform().Hinweis(
-        puzzle.sammlung > 0 ? SammlungsHinweis(puzzle.sammlung, puzzle.sammlungMindestens, Dateiname(pfad))
-                            : "Geladen: " + Dateiname(pfad));
+        puzzle.sammlung > 0
+            ? SammlungsHinweis(puzzle.sammlung, puzzle.sammlungMindestens, Sichtbar(Dateiname(pfad)))
+            : "Geladen: " + Sichtbar(Dateiname(pfad)));
 }

@@ -4,16 +4,20 @@
 // into nothing, into a missing folder, to itself, through a chain), a second hard
 // link, a FIFO, a folder, a link in a shared sticky folder (the user's own, or a
 // stranger's to a file or into nothing); the folder itself may be read-only, and it
-// may carry a default ACL that gives a stranger access. Input: four bytes that
-// choose the situation, then the old content and the new bytes. After the write the
-// situation is checked from outside:
+// may carry a default ACL that gives a stranger access. The file system may answer
+// as NFS does (no O_TMPFILE, no rename flags) and as FAT does (no hard links), and a
+// stranger may have taken the first temporary names with links to a file of the
+// user's (both through the file module's seam). Input: four bytes that choose the
+// situation, then the old content and the new bytes. After the write the situation
+// is checked from outside:
 // - written: the path reads back the new bytes; links are still the same links; an
 //   existing file keeps its link count and everything besides its bytes (owner,
 //   mode, ACL, attributes, chattr flags: Rechtebild.h), a new one gets what
 //   open(O_CREAT) gives in that folder, and a second hard link sees the new bytes;
 // - refused: a reason, and a regular target holds its old bytes and rights;
 // - a stranger's link is always refused, and what it names is neither changed nor made;
-// - either way: no FIFO was replaced, and no temporary file is left.
+// - either way: no FIFO was replaced, no temporary file is left, and the links under
+//   the taken names are still links, their target untouched.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,9 +28,11 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Dateien.h"
 #include "Rechtebild.h"
+#include "Schreibnaht.h"
 
 namespace fs = std::filesystem;
 
@@ -73,7 +79,7 @@ constexpr uid_t kFremd = 65533;  // the other user of the shared folder
 // A link that a stranger owns (as the tests run as root; otherwise the user's own).
 void FremdeVerknuepfung(const fs::path& ziel, const fs::path& link) {
     fs::create_symlink(ziel, link);
-    lchown(link.c_str(), kFremd, kFremd);
+    if (lchown(link.c_str(), kFremd, kFremd) != 0) return;  // not root: the link stays the user's own
 }
 
 std::string Inhalt(const fs::path& p) {
@@ -124,6 +130,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
     bool ordnerNurLesbar = daten[2] & 1;
     bool imUnterordner = daten[2] & 2;
     bool vorgabeAcl = daten[2] & 4;
+    Schreibnaht& naht = SchreibnahtFuerTests();
+    naht = Schreibnaht{};
+    naht.ohneTmpfile = naht.ohneRenameFlags = daten[2] & 8;
+    naht.ohneHarteVerknuepfungen = daten[2] & 16;
+    const bool namenBesetzt = daten[2] & 32;
     std::string_view rest(reinterpret_cast<const char*>(daten + 4), groesse - 4);
     size_t schnitt = std::min<size_t>(daten[3], rest.size());
     std::string_view alt = rest.substr(0, schnitt), neu = rest.substr(schnitt);
@@ -186,6 +197,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
         case kArten:
             break;
     }
+    const fs::path opfer = Ordner() / "opfer.txt";
+    const std::vector<std::string> besetzt = {"besetzt-1", "besetzt-2"};
+    if (namenBesetzt) {
+        Schreiben(opfer, "opfer", 0600);
+        for (const std::string& name : besetzt) FremdeVerknuepfung(opfer, ort / name);
+        naht.ersteNamen = besetzt;
+    }
     if (ordnerNurLesbar) chmod(ort.c_str(), 0500);
 
     std::error_code kein;
@@ -235,6 +253,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
     }
     if (art == Fifo) Pruefen(fs::is_fifo(pfad, kein));
     if (art == Verzeichnis) Pruefen(fs::is_directory(pfad, kein));
+    if (namenBesetzt) {
+        Pruefen(Inhalt(opfer) == "opfer");
+        for (const std::string& name : besetzt) Pruefen(fs::is_symlink(ort / name, kein));
+    }
     if (ordnerNurLesbar) chmod(ort.c_str(), 0700);
     Pruefen(!RestVorhanden());
     return 0;

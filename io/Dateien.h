@@ -18,9 +18,15 @@
 // - atomically (a new file beside the target, then renamed over it) for a new file,
 //   or a regular file with one link, when the new file can be given everything the
 //   old one had: owner, group, mode (setuid and setgid too), ACL, extended
-//   attributes and chattr flags. A failure at any point leaves the old file byte for
-//   byte, and the new file never had a name of its own until it is complete (where
-//   the file system offers O_TMPFILE) or is removed again;
+//   attributes and chattr flags, as far as the file system holds them (FAT holds no
+//   owner or mode of its own: there nothing differs to be lost). A failure at any point
+//   leaves the old file byte for byte, and the new file never had a name of its own
+//   until it is complete (where the file system offers O_TMPFILE), or has a random one
+//   that is removed again (NeueDatei.h);
+// - a new file is added under its name without replacing one that appeared meanwhile:
+//   renameat2(RENAME_NOREPLACE), a hard link where the file system knows no rename flags
+//   (NFS, FUSE without rename2), and where it has neither (FAT through FUSE) the name
+//   itself is made with O_EXCL and written;
 // - in place otherwise (several hard links, a folder the user may not write or only
 //   add to, a file mounted on its own, anything a new file could not keep), and where
 //   the atomic way meets EBUSY or EPERM: only when the space for the new bytes is
@@ -68,19 +74,20 @@ std::optional<std::string> OrdnerAnlegen(const std::string& pfad);
 
 // Reasons of the module's own, where no error number of the system says it.
 enum class Dateifehler {
-    Pipe,               // a FIFO
-    Socket,             //
-    Geraet,             // a character or block device
-    Systemdatei,        // a file of /proc, /sys and their kind
-    OrdnerFehlt,        // the folder a new file should go into does not exist
-    Schreibgeschuetzt,  // no write bit at all
-    Gesperrt,           // chattr +i or +a on the file
-    OrdnerGesperrt,     // chattr +i on the folder, or +a where a new file would need a temporary name
-    Sonderrechte,       // a write would take setuid, setgid or capabilities away for good
-    PlatzUnsicher,      // in place, without a way to reserve the space first
-    Ausgetauscht,       // the file kept changing into a link while it was being saved
-    Unvollstaendig,     // a write that stopped short, or a size that does not match
-    Abweichend,         // the bytes read back differ from those written
+    Pipe,                   // a FIFO
+    Socket,                 //
+    Geraet,                 // a character or block device
+    Systemdatei,            // a file of /proc, /sys and their kind
+    OrdnerFehlt,            // the folder a new file should go into does not exist
+    Schreibgeschuetzt,      // no write bit at all
+    Gesperrt,               // chattr +i or +a on the file
+    OrdnerGesperrt,         // chattr +i on the folder, or +a where a new file would need a temporary name
+    Sonderrechte,           // a write would take setuid, setgid or capabilities away for good
+    PlatzUnsicher,          // in place, without a way to reserve the space first
+    Ausgetauscht,           // the file kept changing into a link while it was being saved
+    AusgetauschtBeimLesen,  // the same while it was being opened for reading
+    Unvollstaendig,         // a write that stopped short, or a size that does not match
+    Abweichend,             // the bytes read back differ from those written
 };
 
 // The reason for an error number of the system (errno) in German; a number without
@@ -93,7 +100,13 @@ std::string FremdeVerknuepfung(std::string_view link);
 // The last part of a path: the file's name.
 std::string Dateiname(std::string_view pfad);
 
-// The one form of every file message: what could not be done, the path in quotes,
-// the reason on a line of its own. `taetigkeit` completes "kann nicht ... werden"
+// A name or path as a person may read it in a title or a message: each control
+// character (C0, DEL, C1) and each line or paragraph separator shown by a symbol
+// (a line feed as "␊"), so none can break a line or hide what follows. Everything
+// else, invalid UTF-8 included, stays as it is.
+std::string Sichtbar(std::string_view text);
+
+// The one form of every file message: what could not be done, the path in quotes
+// (Sichtbar), the reason on a line of its own. `taetigkeit` completes "kann nicht ... werden"
 // ("gespeichert", "geladen", "geschrieben").
 std::string Dateimeldung(std::string_view taetigkeit, std::string_view pfad, std::string_view grund);

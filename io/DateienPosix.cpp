@@ -16,6 +16,7 @@
 
 #include "Dateien.h"
 #include "Dateirechte.h"
+#include "NeueDatei.h"
 #include "Pfadweg.h"
 
 namespace {
@@ -68,82 +69,48 @@ void OrdnerSichern(int ordner) {
     close(griff);
 }
 
-// The new file of a save, in the target's folder. Where the file system can, it has no
-// name until it is complete (O_TMPFILE), so nothing is left behind whatever happens;
-// otherwise it has a name no other save uses, and that name goes when the object ends.
-class NeueDatei {
-   public:
-    explicit NeueDatei(int ordner) : ordner_(ordner) {}
-    ~NeueDatei() {
-        if (griff_ >= 0) close(griff_);
-        if (!name_.empty()) unlinkat(ordner_, name_.c_str(), 0);
-    }
-    NeueDatei(const NeueDatei&) = delete;
-    NeueDatei& operator=(const NeueDatei&) = delete;
-
-    // False with errno set. `benennbar`: a named file may be made (it can be removed again).
-    bool Anlegen(mode_t modus, bool benennbar) {
-        griff_ = openat(ordner_, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, modus);
-        if (griff_ >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) return griff_ >= 0;
-        if (!benennbar) {
-            errno = EPERM;
-            return false;
-        }
-        for (int versuch = 0; versuch < 100; ++versuch) {
-            std::string name = Temporaername();
-            griff_ = openat(ordner_, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modus);
-            if (griff_ >= 0) name_ = name;
-            if (griff_ >= 0 || errno != EEXIST) return griff_ >= 0;
-        }
-        errno = EEXIST;
-        return false;
-    }
-    int griff() const { return griff_; }
-
-    // Puts the finished file at `ziel`: in place of the old file with `ersetzen`, else
-    // only where no file stands. 0, or the error number.
-    int Einsetzen(const std::string& ziel, bool ersetzen) {
-        if (name_.empty()) {
-            if (!ersetzen) return Verlinken(ziel) ? 0 : errno;
-            std::string name = Temporaername();
-            if (!Verlinken(name)) return errno;
-            name_ = name;
-        }
-        int ergebnis =
-            renameat2(ordner_, name_.c_str(), ordner_, ziel.c_str(), ersetzen ? 0 : RENAME_NOREPLACE);
-        if (ergebnis != 0) return errno;
-        name_.clear();
-        return 0;
-    }
-
-   private:
-    std::string Temporaername() const {
-        static unsigned zaehler = 0;
-        return ".sudoku-" + std::to_string(getpid()) + "-" + std::to_string(++zaehler) + ".tmp";
-    }
-    // A name for the unnamed file: directly where the caller may (CAP_DAC_READ_SEARCH),
-    // else through its entry in /proc.
-    bool Verlinken(const std::string& name) {
-        if (linkat(griff_, "", ordner_, name.c_str(), AT_EMPTY_PATH) == 0) return true;
-        std::string eintrag = "/proc/self/fd/" + std::to_string(griff_);
-        return linkat(AT_FDCWD, eintrag.c_str(), ordner_, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
-    }
-
-    int ordner_;
-    int griff_ = -1;
-    std::string name_;  // the file's name while it has one of its own
-};
-
-// A new file where none stands.
-Grund Neu(const Ort& ort, std::string_view bytes) {
-    NeueDatei neu(ort.ordner);
-    if (!neu.Anlegen(0666, !Gesperrt(ort.ordner, ""))) {
+// A new name written directly, where the file system has no way to add a finished file
+// without perhaps replacing one that appeared meanwhile (FAT through FUSE: no rename
+// flags, no hard links). O_EXCL still never replaces a file or follows a link; what a
+// failed write leaves behind is removed again while the name is still this file's.
+Grund DirektAnlegen(const Ort& ort, std::string_view bytes) {
+    int griff =
+        openat(ort.ordner, ort.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (griff < 0) {
         if (errno == EPERM && Gesperrt(ort.ordner, "")) return Eigen(Dateifehler::OrdnerGesperrt);
+        return errno == ENOENT ? Eigen(Dateifehler::OrdnerFehlt) : System(errno);
+    }
+    struct stat eigen {};
+    fstat(griff, &eigen);
+    Grund fehler = AllesSchreiben(griff, bytes);
+    if (!fehler && fsync(griff) != 0) fehler = System(errno);
+    if (close(griff) != 0 && !fehler) fehler = System(errno);  // NFS reports late write errors here
+    if (fehler) {
+        struct stat jetzt {};
+        if (fstatat(ort.ordner, ort.name.c_str(), &jetzt, AT_SYMLINK_NOFOLLOW) == 0 &&
+            jetzt.st_ino == eigen.st_ino && jetzt.st_dev == eigen.st_dev)
+            unlinkat(ort.ordner, ort.name.c_str(), 0);
+        return fehler;
+    }
+    OrdnerSichern(ort.ordner);
+    return std::nullopt;
+}
+
+// A new file where none stands: written whole under no name or a temporary one, then
+// added under its name. A folder in which a temporary name could not be removed again
+// (chattr +a) takes the name directly.
+Grund Neu(const Ort& ort, std::string_view bytes) {
+    const bool benennbar = !Gesperrt(ort.ordner, "");
+    NeueDatei neu(ort.ordner);
+    if (!neu.Anlegen(0666, benennbar)) {
+        if (errno == EPERM && !benennbar) return DirektAnlegen(ort, bytes);
         return errno == ENOENT ? Eigen(Dateifehler::OrdnerFehlt) : System(errno);
     }
     if (Grund fehler = AllesSchreiben(neu.griff(), bytes)) return fehler;
     if (fsync(neu.griff()) != 0) return System(errno);
-    if (int fehler = neu.Einsetzen(ort.name, false)) return System(fehler);
+    int fehler = neu.Hinzufuegen(ort.name);
+    if (fehler == NeueDatei::kOhneAtomaresHinzufuegen) return DirektAnlegen(ort, bytes);
+    if (fehler != 0) return System(fehler);
     OrdnerSichern(ort.ordner);
     return std::nullopt;
 }
@@ -164,7 +131,7 @@ Weg Ersetzen(const Ort& ort, int alt, std::string_view bytes, Grund& fehler) {
         fehler = System(errno);
         return Weg::Erledigt;
     }
-    if (int nummer = neu.Einsetzen(ort.name, true)) {
+    if (int nummer = neu.Ersetzen(ort.name)) {
         if (nummer == EBUSY || nummer == EPERM) return Weg::ImOrt;
         fehler = System(nummer);
         return Weg::Erledigt;
@@ -270,6 +237,31 @@ Ausgang Schreiben(const Ort& ort, std::string_view bytes) {
     return {fehler};
 }
 
+// Opens the regular file at the place the path leads to. `ausgetauscht`: the name turned
+// into a link after the way was found, so the way must be found again.
+Grund Oeffnen(const std::string& pfad, int& griff, bool& ausgetauscht) {
+    Ort ort;
+    if (Grund fehler = OrtFinden(pfad, ort)) return fehler;
+    if (Systemdateisystem(ort.ordner)) return Eigen(Dateifehler::Systemdatei);
+    // O_NONBLOCK: a FIFO put there meanwhile must not wait for a writer.
+    griff = openat(ort.ordner, ort.name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW);
+    if (griff < 0) {
+        int fehler = errno;
+        struct stat info {};
+        bool da = fstatat(ort.ordner, ort.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;
+        ausgetauscht = fehler == ELOOP || (da && S_ISLNK(info.st_mode));
+        if (da && !S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) return ArtDerDatei(info.st_mode);
+        return System(fehler);
+    }
+    struct stat info {};
+    Grund fehler = fstat(griff, &info) != 0 ? System(errno) : ArtDerDatei(info.st_mode);
+    if (fehler) {
+        close(griff);
+        griff = -1;
+    }
+    return fehler;
+}
+
 }  // namespace
 
 std::optional<std::string> DateiSchreiben(const std::string& pfad, std::string_view bytes) {
@@ -283,27 +275,12 @@ std::optional<std::string> DateiSchreiben(const std::string& pfad, std::string_v
 }
 
 Lesedatei::Lesedatei(const std::string& pfad) {
-    Ort ort;
-    if ((fehler_ = OrtFinden(pfad, ort))) return;
-    if (Systemdateisystem(ort.ordner)) {
-        fehler_ = Eigen(Dateifehler::Systemdatei);
-        return;
+    for (int versuch = 0; versuch < 3; ++versuch) {
+        bool ausgetauscht = false;
+        fehler_ = Oeffnen(pfad, griff_, ausgetauscht);
+        if (!ausgetauscht) return;
     }
-    // O_NONBLOCK: a FIFO put there meanwhile must not wait for a writer.
-    griff_ = openat(ort.ordner, ort.name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW);
-    if (griff_ < 0) {
-        struct stat info {};
-        bool anders = fstatat(ort.ordner, ort.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
-                      !S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode);
-        fehler_ = anders ? ArtDerDatei(info.st_mode) : System(errno);
-        return;
-    }
-    struct stat info {};
-    fehler_ = fstat(griff_, &info) != 0 ? System(errno) : ArtDerDatei(info.st_mode);
-    if (fehler_) {
-        close(griff_);
-        griff_ = -1;
-    }
+    fehler_ = Eigen(Dateifehler::AusgetauschtBeimLesen);
 }
 
 Lesedatei::~Lesedatei() {

@@ -139,6 +139,8 @@ std::string Fehlergrund(Dateifehler fehler) {
                    "lässt sich nicht als Ganzes ersetzen; sie bleibt unverändert";
         case Dateifehler::Ausgetauscht:
             return "Die Datei wurde während des Speicherns immer wieder gegen eine Verknüpfung ausgetauscht";
+        case Dateifehler::AusgetauschtBeimLesen:
+            return "Die Datei wurde während des Öffnens immer wieder gegen eine Verknüpfung ausgetauscht";
         case Dateifehler::Unvollstaendig:
             return "Die Datei wurde nicht vollständig geschrieben";
         case Dateifehler::Abweichend:
@@ -148,7 +150,7 @@ std::string Fehlergrund(Dateifehler fehler) {
 }
 
 std::string FremdeVerknuepfung(std::string_view link) {
-    return "Die Verknüpfung \"" + std::string(link) +
+    return "Die Verknüpfung \"" + Sichtbar(link) +
            "\" liegt in einem gemeinsamen Ordner und gehört einem anderen Benutzer; ihr wird nicht gefolgt";
 }
 
@@ -157,8 +159,42 @@ std::string Dateiname(std::string_view pfad) {
     return std::string(schnitt == std::string_view::npos ? pfad : pfad.substr(schnitt + 1));
 }
 
+std::string Sichtbar(std::string_view text) {
+    std::string aus;
+    aus.reserve(text.size());
+    auto symbol = [&](char32_t c) {  // U+0800..U+FFFF: three bytes of UTF-8
+        aus += static_cast<char>(0xE0 | (c >> 12));
+        aus += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        aus += static_cast<char>(0x80 | (c & 0x3F));
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        auto b = static_cast<unsigned char>(text[i]);
+        auto danach = [&](std::size_t k) {
+            return i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0;
+        };
+        if (b < 0x20) {
+            symbol(0x2400 + b);  // the C0 controls: ␀ .. ␟
+        } else if (b == 0x7F) {
+            symbol(0x2421);  // ␡
+        } else if (b == 0xC2 && danach(1) >= 0x80 && danach(1) <= 0x9F) {
+            symbol(danach(1) == 0x85 ? 0x2424 : 0xFFFD);  // NEL as a new line ␤, the other C1 controls as �
+            ++i;
+        } else if (b == 0xE2 && danach(1) == 0x80 && (danach(2) == 0xA8 || danach(2) == 0xA9)) {
+            symbol(0x2424);  // the line and paragraph separators
+            i += 2;
+        } else {
+            aus += static_cast<char>(b);
+        }
+    }
+    return aus;
+}
+
 std::string Dateimeldung(std::string_view taetigkeit, std::string_view pfad, std::string_view grund) {
     std::string text = "Die Datei \"";
-    text.append(pfad).append("\" kann nicht ").append(taetigkeit).append(" werden.\n").append(grund);
+    text.append(Sichtbar(pfad))
+        .append("\" kann nicht ")
+        .append(taetigkeit)
+        .append(" werden.\n")
+        .append(grund);
     return text;
 }

@@ -90,11 +90,20 @@ std::string AclText(int griff) {
     return ergebnis;
 }
 
+// Changed only where it differs, for the same reason as the mode below.
 bool Besitzer(int nach, const struct stat& alt) {
     struct stat neu {};
     if (fstat(nach, &neu) != 0) return false;
     if (neu.st_uid == alt.st_uid && neu.st_gid == alt.st_gid) return true;
     return fchown(nach, alt.st_uid, alt.st_gid) == 0;
+}
+
+// Set only where it differs: a file system without modes of its own (FAT: one mode for
+// every file, from the mount) refuses even a chmod to the mode the file already has.
+bool Modus(int nach, mode_t modus) {
+    struct stat neu {};
+    if (fstat(nach, &neu) != 0) return false;
+    return (neu.st_mode & 07777) == (modus & 07777) || fchmod(nach, modus & 07777) == 0;
 }
 
 // The same attributes as `von`, and no others (a new file may bring some of its own).
@@ -107,10 +116,21 @@ bool AttributeAngleichen(int von, int nach) {
     return true;
 }
 
+// True when the file's access ACL says no more than its mode (or there is none).
+bool NurModus(int griff) {
+    acl_t acl = acl_get_fd(griff);
+    if (!acl) return true;
+    bool minimal = acl_equiv_mode(acl, nullptr) == 0;
+    acl_free(acl);
+    return minimal;
+}
+
 bool AclUebertragen(int von, int nach) {
     acl_t acl = acl_get_fd(von);
     if (!acl) return errno == ENOTSUP;
-    bool gut = acl_set_fd(nach, acl) == 0;
+    // Where both ACLs say no more than the mode, the mode carries it all: file systems
+    // without ACLs (FUSE) answer with one made from the mode and refuse to set it.
+    bool gut = (acl_equiv_mode(acl, nullptr) == 0 && NurModus(nach)) || acl_set_fd(nach, acl) == 0;
     acl_free(acl);
     return gut;
 }
@@ -142,7 +162,7 @@ bool RechteUebertragen(int von, int nach) {
     Dateirechte alt = RechteLesen(von);
     // The owner first (a change of owner clears setuid), the mode last (the ACL sets it too).
     bool gut = Besitzer(nach, alt.info) && AttributeAngleichen(von, nach) && AclUebertragen(von, nach) &&
-               fchmod(nach, alt.info.st_mode & 07777) == 0 && FlagsUebertragen(von, nach);
+               Modus(nach, alt.info.st_mode) && FlagsUebertragen(von, nach);
     return gut && RechteLesen(nach) == alt;
 }
 

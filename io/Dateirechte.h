@@ -2,6 +2,9 @@
 // What a file is besides its bytes, and what a save must keep of it: owner, group,
 // mode (setuid and setgid included), the access control list, the extended
 // attributes the process can read, and the inode flags of chattr that a user sets.
+// The kernel shows trusted.* attributes to root alone: root's saves keep them; an
+// ordinary user's save cannot see them, so a file replaced by it has none, as with
+// every editor that saves by replacing.
 #pragma once
 
 #include <sys/stat.h>

@@ -112,6 +112,10 @@ Grund OrtFinden(const std::string& pfad, Ort& ort) {
             if (Fremd(ordner, info)) return fehler(FremdeVerknuepfung(Angehaengt(gezeigt, teil)));
             std::string ziel(PATH_MAX + 1, '\0');
             ssize_t laenge = readlinkat(ordner, teil.c_str(), ziel.data(), ziel.size());
+            if (laenge < 0 && errno == EINVAL) {  // no link any more: replaced meanwhile, so look again
+                teile.push_front(std::move(teil));
+                continue;
+            }
             if (laenge < 0) return fehler(Fehlergrund(errno));
             ziel.resize(static_cast<std::size_t>(laenge));
             if (ziel.empty()) return fehler(Fehlergrund(ENOENT));

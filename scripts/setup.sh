@@ -10,6 +10,7 @@ pakete=(
     qt6-base-dev libgl-dev qt6-translations-l10n
     libgtest-dev libgmock-dev libbenchmark-dev
     libacl1-dev libattr1-dev e2fsprogs libcadical-dev
+    fusefat exfat-fuse dosfstools exfatprogs
     xvfb xauth xdotool x11-utils imagemagick python3 python3-xlib
     dbus-daemon at-spi2-core python3-pyatspi orca
     clang libclang-rt-14-dev

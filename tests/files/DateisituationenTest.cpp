@@ -15,6 +15,9 @@
 // owner, group, mode, ACL, attributes, chattr flags), and a new one gets what
 // open(O_CREAT) gives in its folder. A row that needs what this machine lacks (root,
 // a file system feature, a loop device) is skipped with the reason.
+// Every row runs twice: on the machine's own file systems, and as NFS answers (no
+// O_TMPFILE, no rename flags) through the file module's seam. FUSE file systems
+// (FAT, exFAT) are mounted for real; their rows need root.
 #include <gtest/gtest.h>
 #include <linux/fs.h>
 #include <sys/mount.h>
@@ -41,6 +44,7 @@
 #include "Puzzledatei.h"
 #include "Puzzleformat.h"
 #include "Rechtebild.h"
+#include "Schreibnaht.h"
 
 namespace fs = std::filesystem;
 
@@ -154,6 +158,52 @@ void Ext2Fuellen(const fs::path& p) {
     }
 }
 
+void ModusBleibt(const fs::path& p, mode_t modus) { EXPECT_EQ(Status(p).st_mode & 07777, modus) << p; }
+
+// A FUSE file system on an image beside `p`, mounted at `p` by root for everyone
+// (allow_other): FAT through fusefat, or exFAT through exfat-fuse on a loop device.
+// Neither has O_TMPFILE, rename flags, hard links or modes of its own.
+fs::path FuseDateisystem(const fs::path& p, bool exfat) {
+    RootVerlangen();
+    fs::create_directories(p);
+    const std::string bild = "'" + p.string() + ".img'", ort = "'" + p.string() + "'";
+    const Benutzer b = Normalbenutzer();
+    std::string befehl =
+        exfat
+            ? "truncate -s 4M " + bild + " && mkfs.exfat " + bild + " >/dev/null 2>&1 && " +
+                  "mount -t exfat-fuse -o loop,allow_other,uid=" + std::to_string(b.uid) +
+                  ",gid=" + std::to_string(b.gid) + " " + bild + " " + ort + " >/dev/null 2>&1"
+            : "truncate -s 4M " + bild + " && mkfs.vfat " + bild + " >/dev/null 2>&1 && fusefat -o rw+ -o " +
+                  "allow_other " + bild + " " + ort + " >/dev/null 2>&1";
+    Verlangen(std::system(befehl.c_str()) == 0, exfat ? "cannot mount an exFAT image through exfat-fuse here"
+                                                      : "cannot mount a FAT image through fusefat here");
+    einhaengungen.push_back(p);
+    return p;
+}
+// A file written as a program writes one there: no mode or owner is set afterwards.
+void FremdeDatei(const fs::path& p, const std::string& inhalt) {
+    std::ofstream(p, std::ios::binary) << inhalt;
+}
+
+// Temporary names a second user has taken before the save: the seam makes the save
+// try them first, as if he had guessed them.
+const std::vector<std::string> kGeplanteNamen = {"vorhergesagt-1", "vorhergesagt-2", "vorhergesagt-3"};
+void GeplanteNamen(Schreibnaht& naht) { naht.ersteNamen = kGeplanteNamen; }
+// The attacker's links under those names in the shared folder, all to the user's notes.
+fs::path NamenBesetzt(const fs::path& o) {
+    RootVerlangen();
+    Datei(o / "notizen.txt", kAlt, 0600);
+    fs::path geteilt = GemeinsamerOrdner(o / "geteilt");
+    for (const std::string& name : kGeplanteNamen)
+        FremdeVerknuepfungAnlegen(o / "notizen.txt", geteilt / name);
+    return geteilt;
+}
+void NamenBleibenFremd(const fs::path& o) {
+    EXPECT_EQ(Inhalt(o / "notizen.txt"), kAlt);
+    ModusBleibt(o / "notizen.txt", 0600);
+    for (const std::string& name : kGeplanteNamen) EXPECT_TRUE(fs::is_symlink(o / "geteilt" / name)) << name;
+}
+
 struct Situation {
     const char* name;
     // Builds the situation for a target called `datei` in `ordner`; returns the path
@@ -166,9 +216,9 @@ struct Situation {
     // Further checks afterwards, given the folder and the target path.
     std::function<void(const fs::path& ordner, const fs::path& pfad)> danach = nullptr;
     bool befehlAlsRoot = false;  // the command runs as root, who may write anything
+    // Sets the file module's seam in the saving process, before the command.
+    std::function<void(Schreibnaht&)> naht = nullptr;
 };
-
-void ModusBleibt(const fs::path& p, mode_t modus) { EXPECT_EQ(Status(p).st_mode & 07777, modus) << p; }
 
 const Situation kSituationen[] = {
     {"neue Datei", [](auto& o, auto& d) { return o / d; }, Ausgang::Atomar, "", false, false,
@@ -230,6 +280,14 @@ const Situation kSituationen[] = {
          EXPECT_EQ(Inhalt(o / "zweiter.sud"), Inhalt(p));
          EXPECT_EQ(Status(p).st_nlink, 2u);
      }},
+    {"harte Verknüpfung, alte Datei länger",  // in place, the old tail must go
+     [](auto& o, auto& d) {
+         Datei(o / d, std::string(100000, 'x'), 0644);
+         fs::create_hard_link(o / d, o / "zweiter.sud");
+         return o / d;
+     },
+     Ausgang::ImOrt, "", false, false,
+     [](auto& o, auto& p) { EXPECT_EQ(Inhalt(o / "zweiter.sud"), Inhalt(p)); }},
     {"schreibgeschützte Datei 0444", [](auto& o, auto& d) { return Datei(o / d, kAlt, 0444), o / d; },
      Ausgang::Abgelehnt, "Die Datei ist schreibgeschützt", false, false,
      [](auto&, auto& p) { ModusBleibt(p, 0444); }},
@@ -357,6 +415,18 @@ const Situation kSituationen[] = {
      Ausgang::Atomar, "", false, true, [](auto& o, auto&) { EXPECT_NE(Inhalt(o / "ziel.txt"), kAlt); }},
 
     // Read-only is read-only for root too; root keeps every attribute, trusted.* included.
+    // Another user has taken the temporary names before the save: they are never
+    // followed, and the save takes other names.
+    {"fremde Verknüpfungen unter den temporären Namen, bestehende Datei",
+     [](auto& o, auto& d) {
+         fs::path geteilt = NamenBesetzt(o);
+         Datei(geteilt / d, kAlt, 0644);
+         return geteilt / d;
+     },
+     Ausgang::Atomar, "", false, true, [](auto& o, auto&) { NamenBleibenFremd(o); }, false, GeplanteNamen},
+    {"fremde Verknüpfungen unter den temporären Namen, neue Datei",
+     [](auto& o, auto& d) { return NamenBesetzt(o) / d; }, Ausgang::Atomar, "", false, true,
+     [](auto& o, auto&) { NamenBleibenFremd(o); }, false, GeplanteNamen},
     {"schreibgeschützte Datei 0444, als root",
      [](auto& o, auto& d) { return Datei(o / d, kAlt, 0444), o / d; }, Ausgang::Abgelehnt,
      "Die Datei ist schreibgeschützt", false, true, nullptr, true},
@@ -497,6 +567,26 @@ const Situation kSituationen[] = {
     {"neue Datei auf ext2",
      [](auto& o, auto& d) { return Ext2(o / "ext2") / d; }, Ausgang::Atomar, "", false, true},
 
+    // FUSE file systems as removable media and many network file systems bring them.
+    {"neue Datei auf FAT über FUSE", [](auto& o, auto& d) { return FuseDateisystem(o / "fat", false) / d; },
+     Ausgang::Atomar, "", false, true},
+    {"bestehende Datei auf FAT über FUSE",
+     [](auto& o, auto& d) {
+         fs::path f = FuseDateisystem(o / "fat", false);
+         FremdeDatei(f / d, std::string(5000, 'x'));
+         return f / d;
+     },
+     Ausgang::Atomar, "", false, true},
+    {"neue Datei auf exFAT über FUSE", [](auto& o, auto& d) { return FuseDateisystem(o / "exfat", true) / d; },
+     Ausgang::Atomar, "", false, true},
+    {"bestehende Datei auf exFAT über FUSE",
+     [](auto& o, auto& d) {
+         fs::path f = FuseDateisystem(o / "exfat", true);
+         FremdeDatei(f / d, std::string(5000, 'x'));
+         return f / d;
+     },
+     Ausgang::Atomar, "", false, true},
+
     // What is no regular file says what it is.
     {"Socket",
      [](auto& o, auto& d) {
@@ -538,6 +628,15 @@ struct Befehl {
 };
 constexpr Befehl kBefehle[] = {{"Speichern", false}, {"Ausgabe", true}};
 
+// Every row also runs as NFS answers: no O_TMPFILE (EOPNOTSUPP) and no rename flags
+// (EINVAL), through the file module's seam, where no NFS server can run.
+struct Dateisystem {
+    const char* name;
+    bool wieNfs;
+    friend std::ostream& operator<<(std::ostream& aus, const Dateisystem& d) { return aus << d.name; }
+};
+constexpr Dateisystem kDateisysteme[] = {{"lokal", false}, {"wieNfs", true}};
+
 // A test name from a row's German name: umlauts spelt out, words joined in CamelCase.
 std::string Testname(const std::string& name) {
     std::string aus;
@@ -577,7 +676,7 @@ std::string Grund(std::string grund, const fs::path& ordner, const fs::path& pfa
     return grund;
 }
 
-class Dateisituationen : public ::testing::TestWithParam<std::tuple<Befehl, int>> {
+class Dateisituationen : public ::testing::TestWithParam<std::tuple<Befehl, Dateisystem, int>> {
    protected:
     void SetUp() override {
         basis = fs::temp_directory_path() / ("dateisituationen_" + std::to_string(getpid()));
@@ -609,8 +708,9 @@ class Dateisituationen : public ::testing::TestWithParam<std::tuple<Befehl, int>
     // platform recorded. Before it, the same user makes `referenz` with open(O_CREAT),
     // as any program would make a new file there.
     std::string Ausfuehren(const fs::path& pfad, const fs::path& datenordner, const fs::path& referenz,
-                           bool alsRoot) {
+                           const Situation& s) {
         bool ausgabe = std::get<0>(GetParam()).ausgabe;
+        bool alsRoot = s.befehlAlsRoot;
         auto bericht = AlsUid(
             alsRoot ? Benutzer{0, 0} : Normalbenutzer(),
             [&] {
@@ -618,6 +718,9 @@ class Dateisituationen : public ::testing::TestWithParam<std::tuple<Befehl, int>
                                 ? -1
                                 : open(referenz.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
                 if (griff >= 0) close(griff);
+                Schreibnaht& naht = SchreibnahtFuerTests();
+                naht.ohneTmpfile = naht.ohneRenameFlags = std::get<1>(GetParam()).wieNfs;
+                if (s.naht) s.naht(naht);
                 Fenster f;
                 f.plattform.programmordner = pfad.parent_path().string();
                 f.plattform.datenordner = datenordner.string();
@@ -646,7 +749,7 @@ class Dateisituationen : public ::testing::TestWithParam<std::tuple<Befehl, int>
 };
 
 TEST_P(Dateisituationen, Situation) {
-    const auto& [befehl, zeile] = GetParam();
+    const auto& [befehl, dateisystem, zeile] = GetParam();
     const Situation& s = kSituationen[zeile];
     const bool ausgabe = befehl.ausgabe;
     if (ausgabe && s.nurSpeichern) GTEST_SKIP() << "the page's name is fixed";
@@ -672,7 +775,7 @@ TEST_P(Dateisituationen, Situation) {
     fs::path referenz;
     if (s.ausgang != Ausgang::Abgelehnt && !regulaer)
         referenz = fs::weakly_canonical(pfad, kein).parent_path() / ".referenz";
-    std::string bericht = Ausfuehren(pfad, datenordner, referenz, s.befehlAlsRoot);
+    std::string bericht = Ausfuehren(pfad, datenordner, referenz, s);
     const std::string& neu = ausgabe ? seite : puzzle;
 
     if (s.ausgang == Ausgang::Abgelehnt) {
@@ -719,11 +822,12 @@ TEST_P(Dateisituationen, Situation) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabelle, Dateisituationen,
-                         ::testing::Combine(::testing::ValuesIn(kBefehle),
+                         ::testing::Combine(::testing::ValuesIn(kBefehle), ::testing::ValuesIn(kDateisysteme),
                                             ::testing::Range(0, static_cast<int>(std::size(kSituationen)))),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "_" +
-                                    Testname(kSituationen[std::get<1>(info.param)].name);
+                                    std::get<1>(info.param).name + "_" +
+                                    Testname(kSituationen[std::get<2>(info.param)].name);
                          });
 
 }  // namespace

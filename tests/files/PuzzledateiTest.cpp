@@ -288,6 +288,22 @@ TEST_F(Puzzledatei, NichtLadbaresWirdGemeldetUndAendertNichts) {
     EXPECT_EQ(DateiLesen(ordner / "kurz.sud"), " 1 \r\n 2 \r\n 3 \r\n");
 }
 
+// A file name with control characters (a line feed is allowed in Linux names) reaches
+// the notes and the error box only with each control shown as a symbol.
+TEST_F(Puzzledatei, SteuerzeichenImNamenErscheinenAlsSymbol) {
+    const std::string name = "zeile1\nzeile2\x1B.sud", sichtbar = "zeile1\u240Azeile2\u241B.sud";
+    cmdTestdaten_Click(f.form);
+    Speichern(ordner / name);
+    Laden(ordner / name);
+    EXPECT_EQ(f.plattform.hinweise,
+              (std::vector<std::string>{"Gespeichert: " + sichtbar, "Geladen: " + sichtbar}));
+    Laden(ordner / "fehlt\n.sud");
+    ASSERT_EQ(f.plattform.meldungen.size(), 1u);
+    EXPECT_EQ(f.plattform.meldungen[0].text,
+              "Die Datei \"" + ordner.string() +
+                  "/fehlt\u240A.sud\" kann nicht geladen werden.\nDatei nicht gefunden");
+}
+
 // A file in UTF-16 (as some editors save) loads like its UTF-8 twin.
 TEST_F(Puzzledatei, Utf16WirdGeladen) {
     std::string bytes = "\xFF\xFE";

@@ -9,12 +9,15 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
+#include <thread>
 
 #include "AlsBenutzer.h"
 #include "Dateien.h"
@@ -22,6 +25,7 @@
 #include "TextEncoding.h"
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 
 namespace {
 
@@ -71,6 +75,32 @@ TEST(Dateimeldung, GruendeAufDeutschUndEineForm) {
               "Die Datei \"/home/anna/Rätsel 1.sud\" kann nicht gespeichert werden.\nZugriff verweigert");
     EXPECT_EQ(Dateiname("/home/anna/Rätsel 1.sud"), "Rätsel 1.sud");
     EXPECT_EQ(Dateiname("puzzle.sud"), "puzzle.sud");
+}
+
+// A name that a person reads in a title or a message never breaks its line or hides
+// what follows: each control character and line separator shows as a symbol.
+TEST(Dateimeldung, SteuerzeichenWerdenSichtbar) {
+    struct {
+        const char* name;
+        std::string text, sichtbar;
+    } faelle[] = {
+        {"Zeilenvorschub", "zeile1\nzeile2.sud", "zeile1\u240Azeile2.sud"},
+        {"Wagenrücklauf und Tabulator", "a\rb\tc", "a\u240Db\u2409c"},
+        {"Escape-Folge eines Terminals", "\x1B[31mrot", "\u241B[31mrot"},
+        {"DEL", "x\x7F", "x\u2421"},
+        {"Nullbyte", "a\0b"s, "a\u2400b"},
+        {"NEL, Zeilen- und Absatztrenner", "a\u0085b\u2028c\u2029d", "a\u2424b\u2424c\u2424d"},
+        {"andere C1-Steuerzeichen", "a\u009Bb", "a\uFFFDb"},
+        {"Umlaute und Zeichen außerhalb der Grundebene bleiben", "Rätsel \U0001F3B2 ½.sud",
+         "Rätsel \U0001F3B2 ½.sud"},
+        {"kaputtes UTF-8 bleibt, wie es ist", "a\xFF\xC2", "a\xFF\xC2"},
+    };
+    for (const auto& fall : faelle) EXPECT_EQ(Sichtbar(fall.text), fall.sichtbar) << fall.name;
+    EXPECT_EQ(Dateimeldung("geladen", "/tmp/a\nb.sud", "Zugriff verweigert"),
+              "Die Datei \"/tmp/a\u240Ab.sud\" kann nicht geladen werden.\nZugriff verweigert");
+    EXPECT_EQ(FremdeVerknuepfung("/tmp/x\ny"),
+              "Die Verknüpfung \"/tmp/x\u240Ay\" liegt in einem gemeinsamen Ordner und gehört einem anderen "
+              "Benutzer; ihr wird nicht gefolgt");
 }
 
 std::string Inhalt(const fs::path& p) {
@@ -189,6 +219,42 @@ TEST(Lesedatei, LiestGewoehnlicheDateienUndLehntAnderesAb) {
     std::string erwartet;
     for (const auto& fall : faelle) erwartet += std::string(fall.grund) + "\n-1\n";
     EXPECT_EQ(*gruende, erwartet);
+}
+
+// A file swapped for a link to the same bytes between the walk of its path and its
+// opening (as a second process might do it at any time) is found again: the reader
+// walks once more and never reports the link as a loop.
+TEST(Lesedatei, FolgtEinerDateiDieGeradeZurVerknuepfungWird) {
+    BenutzerOrdner ordner("dateien_tausch");
+    const std::string inhalt = "das Puzzle";
+    Schreiben(ordner.pfad / "echt.sud", inhalt);
+    Schreiben(ordner.pfad / "puzzle.sud", inhalt);
+    std::atomic<bool> fertig{false};
+    std::thread tauscher([&] {
+        for (int i = 0; !fertig; ++i) {
+            fs::path neu = ordner.pfad / ("neu" + std::to_string(i % 2));
+            std::error_code kein;
+            if (i % 2)
+                fs::create_symlink("echt.sud", neu, kein);
+            else
+                std::ofstream(neu, std::ios::binary) << inhalt;
+            fs::rename(neu, ordner.pfad / "puzzle.sud", kein);
+        }
+    });
+    std::map<std::string, int> ausgaenge;
+    for (int i = 0; i < 20000; ++i) {
+        Lesedatei datei((ordner.pfad / "puzzle.sud").string());
+        char puffer[64];
+        long n = datei.Lesen(puffer, sizeof puffer);
+        ++ausgaenge[datei.Fehler().value_or(n > 0 ? std::string(puffer, static_cast<size_t>(n)) : "leer")];
+    }
+    fertig = true;
+    tauscher.join();
+    // The swapper renames only finished files, so a read never fails, except after three
+    // swaps in a row, with the reason that says so.
+    ausgaenge.erase(inhalt);
+    ausgaenge.erase("Die Datei wurde während des Öffnens immer wieder gegen eine Verknüpfung ausgetauscht");
+    EXPECT_TRUE(ausgaenge.empty()) << ausgaenge.begin()->first << " (" << ausgaenge.begin()->second << "×)";
 }
 
 TEST(Ordner, AnlegenUndPruefen) {
