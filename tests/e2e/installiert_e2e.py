@@ -5,10 +5,12 @@
 # driven by mouse and keyboard. The program folder is not the user's, so "Ausgabe"
 # writes its page into the user's data folder and opens it from there, and the
 # dialogs start in the user's home folder, where "Speichern" and "Laden" work.
-# Run by hand as a non-root user, the program runs as that user, with the installed
+# As root it also saves onto a FAT image through FUSE, as onto a USB stick, and loads
+# the file back. Run by hand as a non-root user, the program runs as that user, with the installed
 # program folder made read-only instead.
 # Usage: installiert_e2e.py --build BUILD_DIR [--cmake CMAKE] [--keep]
 import argparse
+import contextlib
 import os
 import pwd
 import shutil
@@ -110,6 +112,65 @@ def journey_installiert(s):
     _, loaded = export(s, 1)
     check_page_puzzle(loaded, TEST_PUZZLE, "the page after Laden")
     check(not dialog_window(s), "a dialog is still open")
+    if os.geteuid() == 0:
+        save_on_fuse_fat(s)
+
+
+@contextlib.contextmanager
+def fuse_fat():
+    """A FAT image mounted through fusefat for every user, as a USB stick is; mounting
+    needs root. FAT through FUSE has no O_TMPFILE, no rename flags, no hard links and no
+    modes, so a save can neither rename without replacing nor link its finished file."""
+    folder = tempfile.mkdtemp(prefix="sudoku-fat-")
+    os.chmod(folder, 0o755)
+    image, mount = os.path.join(folder, "stick.img"), os.path.join(folder, "stick")
+    os.mkdir(mount)
+    subprocess.run(["truncate", "-s", "4M", image], check=True)
+    subprocess.run(["mkfs.vfat", image], check=True, capture_output=True)
+    subprocess.run(["fusefat", "-o", "rw+", "-o", "allow_other", image, mount], check=True, capture_output=True)
+    try:
+        yield mount
+    finally:
+        subprocess.run(["umount", "-l", mount])
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def save_on_fuse_fat(s):
+    """Saves a new file onto FAT through FUSE by its full path, saves again over it
+    after the dialog's question, and loads it back."""
+    with fuse_fat() as stick:
+        target = os.path.join(stick, "raetsel.sud")
+        expected = b"".join(b" %s \r\n" % (ch if ch != "." else "0").encode() for ch in TEST_PUZZLE)
+        use_file_dialog(s, "Speichern", os.path.join(stick, "raetsel"))
+        wait_for("the note on the stick", lambda: s.title() == "Gespeichert: raetsel.sud – Sudoku" or None, timeout=20)
+        with open(target, "rb") as f:
+            check(f.read() == expected, "the new file on the stick does not hold the puzzle")
+
+        # Over an existing, longer file: the dialog asks, "Ja" replaces it whole.
+        os.remove(target)  # fusefat cannot truncate: a new, longer file in its place
+        with open(target, "wb") as f:
+            f.write(b"x" * 5000)
+        s.click("Leeren")
+        wait_for("the empty board", lambda: not s.given_cells(), timeout=20)
+        s.click("Test")
+        wait_for("the Test puzzle", lambda: len(s.given_cells()) == 21, timeout=20)
+        s.click("Speichern")
+        wait_for("the save dialog", lambda: dialog_window(s), timeout=20)
+        s.type_text(os.path.join(stick, "raetsel"))
+        s.keys("Return")
+        wait_for("the question before overwriting", lambda: len(s.visible_windows()) == 3, timeout=20)
+        s.keys("alt+j")
+        wait_for("the save dialog to close", lambda: not dialog_window(s), timeout=20)
+        wait_for("the note on the stick", lambda: s.title() == "Gespeichert: raetsel.sud – Sudoku" or None, timeout=20)
+        with open(target, "rb") as f:
+            check(f.read() == expected, "the replaced file on the stick does not hold the puzzle")
+        leftovers = [n for n in os.listdir(stick) if n != "raetsel.sud"]
+        check(not leftovers, f"files left on the stick: {leftovers}")
+
+        s.click("Leeren")
+        wait_for("the empty board", lambda: not s.given_cells(), timeout=20)
+        use_file_dialog(s, "Laden", target)
+        wait_for("the givens from the stick", lambda: len(s.given_cells()) == 21, timeout=20)
 
 
 def main():
