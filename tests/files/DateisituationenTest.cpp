@@ -180,9 +180,12 @@ fs::path FuseDateisystem(const fs::path& p, bool exfat) {
     einhaengungen.push_back(p);
     return p;
 }
-// A file written as a program writes one there: no mode or owner is set afterwards.
-void FremdeDatei(const fs::path& p, const std::string& inhalt) {
-    std::ofstream(p, std::ios::binary) << inhalt;
+// A file `datei` there, longer than what replaces it, written as any program writes one:
+// no mode or owner is set afterwards.
+fs::path AufFuseBestehend(const fs::path& p, const std::string& datei, bool exfat) {
+    fs::path f = FuseDateisystem(p, exfat) / datei;
+    std::ofstream(f, std::ios::binary) << std::string(5000, 'x');
+    return f;
 }
 
 // Temporary names a second user has taken before the save: the seam makes the save
@@ -570,21 +573,12 @@ const Situation kSituationen[] = {
     // FUSE file systems as removable media and many network file systems bring them.
     {"neue Datei auf FAT über FUSE", [](auto& o, auto& d) { return FuseDateisystem(o / "fat", false) / d; },
      Ausgang::Atomar, "", false, true},
-    {"bestehende Datei auf FAT über FUSE",
-     [](auto& o, auto& d) {
-         fs::path f = FuseDateisystem(o / "fat", false);
-         FremdeDatei(f / d, std::string(5000, 'x'));
-         return f / d;
-     },
+    {"bestehende Datei auf FAT über FUSE", [](auto& o, auto& d) { return AufFuseBestehend(o / "fat", d, false); },
      Ausgang::Atomar, "", false, true},
     {"neue Datei auf exFAT über FUSE", [](auto& o, auto& d) { return FuseDateisystem(o / "exfat", true) / d; },
      Ausgang::Atomar, "", false, true},
     {"bestehende Datei auf exFAT über FUSE",
-     [](auto& o, auto& d) {
-         fs::path f = FuseDateisystem(o / "exfat", true);
-         FremdeDatei(f / d, std::string(5000, 'x'));
-         return f / d;
-     },
+     [](auto& o, auto& d) { return AufFuseBestehend(o / "exfat", d, true); },
      Ausgang::Atomar, "", false, true},
 
     // What is no regular file says what it is.
