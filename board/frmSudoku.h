@@ -71,7 +71,6 @@ class frmSudoku {
     const std::string& EinText(int i) const { return ein_[i].text; }
     const std::string& AusText(int i) const { return aus_[i].text; }
     const Zelle& EinZelle(int i) const { return ein_[i]; }
-    const Zelle& AusZelle(int i) const { return aus_[i]; }
     // Cell values; a text that does not fit 16 bits reads as 0 here.
     int16_t EinWert(int i) const { return ein_[i].wert.wert; }
     int16_t AusWert(int i) const { return aus_[i].wert.wert; }

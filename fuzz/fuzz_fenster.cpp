@@ -4,17 +4,15 @@
 // changed; user actions may also run nested inside a solver's event processing.
 // A step budget presses "Abbrechen", so every run ends. After every action the
 // window's invariants are checked.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "Einheitentest.h"
 #include "Ereignistabelle.h"
 #include "FakePlattform.h"
 #include "Farben.h"
+#include "TempOrdner.h"
 #include "frmSudoku.h"
 
 namespace {
@@ -116,14 +114,12 @@ struct Lauf {
     }
 };
 
-// A folder of this process's own, so files the actions write stay apart from other runs.
+// A folder of this process's own, so files the actions write stay apart from other runs;
+// it goes, with all in it, when the process ends normally (a replay, a timed run's end).
 const std::string& PrivaterOrdner() {
-    static const std::string ordner = [] {
-        auto pfad = std::filesystem::temp_directory_path() / ("sudoku_fuzz_" + std::to_string(getpid()));
-        std::filesystem::create_directories(pfad);
-        return pfad.string();
-    }();
-    return ordner;
+    static const TempOrdner ordner("sudoku_fuzz");
+    static const std::string pfad = ordner.pfad.string();
+    return pfad;
 }
 
 }  // namespace

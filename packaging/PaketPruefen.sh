@@ -31,8 +31,9 @@ cpack -G DEB --config "$bau/CPackConfig.cmake" -B "$arbeit/paket" >"$arbeit/cpac
 paket=$(ls "$arbeit"/paket/*.deb)
 echo "Paket: $(basename "$paket")"
 
-# What Debian's package checker finds.
-pruefe "lintian ohne Befund" lintian --fail-on error,warning,info --info "$paket"
+# What Debian's package checker finds: --display-info shows the informational tags, which
+# --fail-on counts only when shown; --info explains each tag found.
+pruefe "lintian ohne Befund" lintian --fail-on error,warning,info --display-info --info "$paket"
 
 # What it declares.
 [ "$(dpkg-deb -f "$paket" Package)" = kalvorns-sudoku ] || { echo "FEHLER: Paketname"; fehler=1; }

@@ -23,8 +23,14 @@ for ziel in "${ziele[@]}"; do
             -max_total_time="$sekunden" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
             -artifact_prefix="$arbeit/$ziel-" >"$log" 2>&1); then
         tail -n 40 "$log"
-        echo "fuzz_$ziel: FAILED (the crashing input is kept as $PWD/build-fuzz/$ziel-crash)"
-        cp "$arbeit/$ziel-"* "build-fuzz/" 2>/dev/null || true
+        # libFuzzer names the input after what went wrong and the input's SHA-1, behind
+        # the prefix: <target>-crash-<sha1>, or -leak-, -timeout-, -oom-.
+        echo "fuzz_$ziel: FAILED; the input that failed is kept as:"
+        for fund in "$arbeit/$ziel-"*-*; do
+            [ -f "$fund" ] || continue
+            cp "$fund" build-fuzz/
+            echo "    $PWD/build-fuzz/$(basename "$fund")"
+        done
         exit 1
     fi
     ausfuehrungen=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | grep -o '[0-9]*$' || echo '?')

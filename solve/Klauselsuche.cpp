@@ -51,6 +51,8 @@ struct Halt {
 
 Klauselloeser::Klauselloeser(const Aufgabe& aufgabe)
     : c_(ccadical_init()), aufgabe_(aufgabe), naechsteHilfsvariable_(Literal(80, 9) + 1) {
+    // CaDiCaL writes its messages ("c found falsified original clause" on a clash) to stdout.
+    ccadical_set_option(c_, "quiet", 1);
     // Most questions that reach the solver have no completion; without the phases tuned
     // for finding one, the slowest boards of the hunt took half the time.
     ccadical_set_option(c_, "stabilize", 0);

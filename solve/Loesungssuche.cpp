@@ -221,13 +221,6 @@ bool Festlegen(Suchstand& s, int zelle, int d, Regeln regeln) {
     return Eintragen(s, zelle, d, einzelne) && Fixpunkt(s, einzelne, regeln);
 }
 
-bool Einschraenken(Suchstand& s, int zelle, uint16_t erlaubt) {
-    uint16_t weg = s.maske[zelle] & static_cast<uint16_t>(~erlaubt);
-    if (!weg) return true;
-    Einzelne einzelne;
-    return Streichen(s, zelle, weg, einzelne) && Fixpunkt(s, einzelne);
-}
-
 int LoesungenSuchen(const Suchstand& stand, int hoechstens, Gitter& erste, Gitter* zweite,
                     Knotenzaehler& zaehler, long hoechstKnoten, bool* offen) {
     Fund fund{hoechstens, 0, erste, zweite};

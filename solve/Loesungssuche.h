@@ -95,9 +95,6 @@ bool AlleRegelnAnwenden(Suchstand& stand);
 // Settles open variable `zelle` on digit d (one of its candidates) and propagates
 // (see Loesungssuche.cpp). False when that shows the state has no completion.
 bool Festlegen(Suchstand& stand, int zelle, int d, Regeln regeln = Regeln::Alle);
-// Narrows open variable `zelle` to the candidates in `erlaubt` and propagates; false
-// as above (also when no candidate is left).
-bool Einschraenken(Suchstand& stand, int zelle, uint16_t erlaubt);
 
 // The first completion of a propagated state in index order: the one whose digits,
 // read cell by cell from cell 0, come first. Found by branching on the open variable

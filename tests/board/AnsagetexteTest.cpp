@@ -25,6 +25,8 @@ struct AmpelFall {
     Ampelbild vorher, nachher;
     const char* satz;
 };
+// What GoogleTest prints for a case (listing, failures): its name and sentence, not the pictures' bytes.
+void PrintTo(const AmpelFall& f, std::ostream* aus) { *aus << f.name << ": \"" << f.satz << "\""; }
 
 class AmpelAenderungen : public ::testing::TestWithParam<AmpelFall> {};
 

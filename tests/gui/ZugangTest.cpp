@@ -251,12 +251,17 @@ TEST_F(Zugang, KnoepfeErklaerenSich) {
         EXPECT_EQ(schnittstelle->text(QAccessible::Name), QString::fromUtf8(f.name));
         EXPECT_EQ(schnittstelle->text(QAccessible::Description), was + u' ' + folge) << f.name;
         EXPECT_EQ(knopf->toolTip(), was + u'\n' + folge) << f.name;
-        if (knopf->isVisible()) EXPECT_EQ(TooltipBei(knopf->geometry().center()), knopf->toolTip()) << f.name;
+        if (knopf->isVisible()) {
+            EXPECT_EQ(TooltipBei(knopf->geometry().center()), knopf->toolTip()) << f.name;
+        }
         erklaert.insert(f.knopf);
     }
     // Only the invisible "test" is left without a hint.
-    for (int k = 0; k < kAnzahlKnoepfe; ++k)
-        if (!erklaert.count(Knopf(k))) EXPECT_EQ(Knopf(k), Knopf::Command3);
+    for (int k = 0; k < kAnzahlKnoepfe; ++k) {
+        if (!erklaert.count(Knopf(k))) {
+            EXPECT_EQ(Knopf(k), Knopf::Command3);
+        }
+    }
     // The captions themselves stay as they are.
     EXPECT_EQ(fenster.Schaltflaeche(Knopf::cmdEinAus)->text(), "-->");
     EXPECT_EQ(fenster.Schaltflaeche(Knopf::cmdAusEin)->text(), "<--");

@@ -50,7 +50,9 @@ TEST(Probieren, NachDerLoesungAbbruchBeiDerPruefung) {
         LinksSchreiben(f.form, kErstesGitter);
         Command6_Click(f.form);
         EXPECT_EQ(f.form.lblZeit(), "Abbruch bei erster Prüfung -2");
-        EXPECT_EQ(LinksLesen(f.form), "." + std::string(kErstesGitter).substr(1));
+        std::string ohneErsteZelle = kErstesGitter;
+        ohneErsteZelle[0] = '.';
+        EXPECT_EQ(LinksLesen(f.form), ohneErsteZelle);
         EXPECT_TRUE(f.form.cmdAbbruchSichtbar());
         EXPECT_EQ(f.form.chkPruefen(), 1);
     }

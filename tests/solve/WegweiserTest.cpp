@@ -34,18 +34,21 @@ Frage LochFrage() {
     return loch;
 }
 
-// A question from a hunt for slow boards ('?' a variable, '.' a hole): it has no
-// completion, and both searches need thousands of nodes or conflicts to show it.
-Frage HarteFrage() {
-    const char* const kHarteFrage =
-        "2.3.1476884.2695131..37.24971??..?9????????????????????.?.?1?.?5??.9?..?.????7???";
+// A question written as 81 characters: '?' a variable, '.' a hole, a digit a held cell.
+Frage FrageAus(const char* zeichen) {
     Frage frage;
     for (int z = 0; z < 81; ++z) {
-        const char c = kHarteFrage[z];
+        const char c = zeichen[z];
         if (c == '?') frage.variablen.setzen(z, true);
         if (c >= '1' && c <= '9') frage.werte[z] = static_cast<int8_t>(c - '0');
     }
     return frage;
+}
+
+// A question from a hunt for slow boards: it has no completion, and both searches need
+// thousands of nodes or conflicts to show it.
+Frage HarteFrage() {
+    return FrageAus("2.3.1476884.2695131..37.24971??..?9????????????????????.?.?1?.?5??.9?..?.????7???");
 }
 
 MesslattenBrett AlsMesslatte(const Frage& frage) {
@@ -342,6 +345,21 @@ TEST(Wegweiser, KlauselnWieDieFreieSuche) {
     EXPECT_EQ(Klauselloeser(AufgabeBauen(loch.werte, loch.variablen, false))
                   .Loesen(Zellmenge{}, loch.werte, 1, zeuge, nullptr, stille),
               0);
+}
+
+// The clause solver keeps quiet: CaDiCaL reports on stdout unless told not to, and that
+// is the terminal of whoever started the program. On this board (one of the random
+// questions above, with repeated held digits) it finds a clause falsified as it is added,
+// which it reports.
+TEST(Wegweiser, KlauselnSchweigen) {
+    const Frage frage =
+        FrageAus("4??.5??????56.???3.?1384?.?6?9??3??83?4????9?????96?4?2.??3?1???59?8??74??6.7??35");
+    const Aufgabe aufgabe = AufgabeBauen(frage.werte, frage.variablen, false);
+    Gitter zeuge{};
+    ::testing::internal::CaptureStdout();
+    const int gefunden = Klauselloeser(aufgabe).Loesen(Zellmenge{}, frage.werte, 1, zeuge, nullptr, [] {});
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(gefunden, 0);
 }
 
 // A clause solver told to stop says it decided nothing, and a later call goes on from
