@@ -128,7 +128,7 @@ Grund OrtFinden(const std::string& pfad, Ort& ort) {
                 if (wurzel < 0) return fehler(Fehlergrund(errno));
                 close(ordner);
                 ordner = wurzel;
-                gezeigt = "/";
+                gezeigt.assign(1, '/');  // not = "/": GCC 12 misreads that copy (-Wrestrict)
             }
             continue;
         }
