@@ -18,8 +18,8 @@
 // The guide answers from memory where it can, and otherwise searches: the free search
 // (Loesungssuche.h) first, and when that has not decided within its budget, the clause
 // solver (Klauselsuche.h) beside it, in a thread of its own, until one decides. It
-// remembers two searched questions with up to two of their completions: the last one,
-// and the root of the run, which frees the `gesetzt` cells as well. A root without
+// remembers two searched questions, each with one completion and whether there are
+// more: the last one, and the root of the run, which frees the `gesetzt` cells as well. A root without
 // completion answers "no" to every question below it, and a root with one completion
 // answers each by comparison; a run on a board that is unsolvable or has a single
 // solution then searches once. For a root, the guide first looks for its first
@@ -43,7 +43,8 @@
 // asks whether the free cells from 3 on can be completed. The root frees cells 0..2 as
 // well; say its search finds exactly one completion, with 1, 2, 4 in cells 0..2. Then
 // this question's answer is "no" (cell 2 disagrees), and so is every later one until the
-// engine has stepped back to 1, 2, 4, whose questions are all answered "yes".
+// engine has stepped back to 1, 2, 4. From there a question is answered "yes" when the
+// cells it holds agree with that completion, and "no" when one of them does not.
 #pragma once
 
 #include <array>
