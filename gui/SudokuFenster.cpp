@@ -51,7 +51,7 @@ SudokuFenster::SudokuFenster(frmSudoku& form, QtPlattform& plattform)
     AndereBauen();
     TabFolgeSetzen();
     new Zellentasten(ein_, aus_, this);
-    amplen_ = AmplenBauen(this, amplenGezeigt_);
+    amplen_ = AmplenBauen(this, amplenGezeigt_, Ampelstand::Ungeprueft);
     ansage_ = new Ansage(this, form_);
     ZugangEinrichten(*this);
     aus_[0]->setFocus();
