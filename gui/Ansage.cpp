@@ -8,6 +8,7 @@
 namespace {
 constexpr int kPauseMs = 300;      // after the last reaction, so its own events come first
 constexpr int kSichtbarMs = 3000;  // then it leaves the screen's review again
+constexpr int kLaufMs = 1000;      // a run that takes longer is said while it goes on
 
 QAccessibleInterface* AnsageSchnittstelle(const QString&, QObject* objekt) {
     if (auto* ansage = dynamic_cast<Ansage*>(objekt))
@@ -28,6 +29,9 @@ Ansage::Ansage(QWidget* fenster, const frmSudoku& form) : QWidget(fenster), form
     verbergen_.setSingleShot(true);
     verbergen_.setInterval(kSichtbarMs);
     connect(&verbergen_, &QTimer::timeout, this, &QWidget::hide);
+    lauf_.setSingleShot(true);
+    lauf_.setInterval(kLaufMs);
+    connect(&lauf_, &QTimer::timeout, this, [this] { Sagen(QString::fromUtf8(kLaufMeldung)); });
 }
 
 // No announcement while a reaction runs: a long one processes events, and the pause
@@ -55,9 +59,22 @@ void Ansage::Hinweisen(QWidget* fenster, std::string_view text) {
     }
 }
 
+// The run's timer fires only while the run processes events, so it goes on then.
+// The reaction's collection stays open: its end is said after it.
+void Ansage::LaufZeigen(bool laeuft) {
+    if (laeuft)
+        lauf_.start();
+    else
+        lauf_.stop();
+}
+
 void Ansage::Sprechen() {
     QString text = QString::fromStdString(buch_.Schliessen(form_));
     if (text.isEmpty()) return;
+    Sagen(text);
+}
+
+void Ansage::Sagen(const QString& text) {
     hide();  // shown anew even when the last announcement is still showing
     setAccessibleName(text);
     show();

@@ -11,6 +11,7 @@
 
 #include "Ample.h"
 #include "Anordnung.h"
+#include "Ansage.h"
 #include "Knopftasten.h"
 #include "QtFarbe.h"
 #include "SudokuFenster.h"
@@ -76,7 +77,8 @@ void SudokuFenster::AmplenSpiegeln() {
 void SudokuFenster::SonstigeSpiegeln() {
     QString zeit = QString::fromStdString(form_.lblZeit());
     if (lblZeit_->text() != zeit) lblZeit_->setText(zeit);
-    knopftasten_->AbbruchZeigen(form_.cmdAbbruchSichtbar());
+    const bool laeuft = form_.cmdAbbruchSichtbar();
+    if (knopftasten_->AbbruchZeigen(laeuft)) ansage_->LaufZeigen(laeuft);
     bool an = form_.chkPruefen() == 1;
     if (chkPruefen_->isChecked() != an) chkPruefen_->setChecked(an);
     StufeSpiegeln();

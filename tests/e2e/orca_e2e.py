@@ -191,12 +191,17 @@ def journey_orca(s, step_program, data_dir):
     hard = os.path.join(s.home, "schwer.sud")
     puzzle_file(hard, read_line(data_dir, "hard.txt", 2))
     s.dialog_step("laden_schwer", hard, announced(r"Geladen: schwer\.sud\. 17 Vorgaben.*"), "the hard puzzle")
+    # The run says, while it runs, how to stop it; its cancel leaves the check box unchecked.
+    orca.wait_quiet()
     mark = orca.mark()
     s.click("Ausschluß")
     wait_for("Abbrechen to show", s.abbrechen_visible, timeout=20, interval=0.1)
+    orca.wait_said("the run saying how to stop it", announced(r"Läuft noch\. Anhalten mit Esc oder dem Knopf Abbrechen"),
+                   mark)
     s.step("langer_lauf", lambda: None, None, "the run going on")
     check(s.abbrechen_visible(), "the long run ended on its own")
-    s.step("abbrechen_im_lauf", lambda: s.click("Abbrechen"), announced("Lösung abgebrochen"), "the cancel of a run")
+    s.step("abbrechen_im_lauf", lambda: s.click("Abbrechen"),
+           announced(r"Lösung abgebrochen\. Direkter Eingabetest aus"), "the cancel of a run")
     s.count("langer_lauf_ganz", len(orca.events(mark)))
 
     busy = {name: n for name, (n, bound) in s.counts.items() if n > bound}
