@@ -19,6 +19,7 @@
 
 #include "Ereignistabelle.h"
 #include "QtFenster.h"
+#include "Wertruhe.h"
 
 namespace {
 
@@ -314,6 +315,58 @@ TEST_F(Zugang, KontrollkaestchenUndStufeErklaerenSich) {
               QString::fromUtf8(faelle[0].was) + u'\n' + QString::fromUtf8(faelle[0].folge));
     EXPECT_EQ(TooltipBei(fenster.lstStufe()->geometry().center()), fenster.lstStufe()->toolTip());
     EXPECT_TRUE(fenster.lstStufe()->toolTip().startsWith(QString::fromUtf8(faelle[1].was) + u'\n'));
+}
+
+// A combo box's value change is dropped while the box is hidden, or when it repeats what
+// the box last reported: the file dialog's "Suchen in" sends one for each file its model
+// learns about, and many more while it is set up. Everything else passes.
+TEST(Wertruhe, NurWiederholteOderVersteckteWerteEinerAuswahlFallenWeg) {
+    QComboBox a, b, versteckt;
+    QLineEdit feld;
+    for (QWidget* w : std::initializer_list<QWidget*>{&a, &b, &feld}) w->show();
+    struct Fall {
+        QObject* objekt;
+        QAccessible::Event art;
+        const char* wert;
+        bool weg;
+    };
+    const Fall faelle[] = {
+        {&a, QAccessible::ValueChanged, "/home", false},  // the first report of a box
+        {&a, QAccessible::ValueChanged, "/home", true},
+        {&a, QAccessible::ValueChanged, "/home", true},
+        {&b, QAccessible::ValueChanged, "/home", false},  // each box for itself
+        {&a, QAccessible::ValueChanged, "/tmp", false},   // a new value
+        {&a, QAccessible::ValueChanged, "/home", false},
+        {&a, QAccessible::NameChanged, "", false},       // other events of the box
+        {&feld, QAccessible::ValueChanged, "5", false},  // not a combo box
+        {&feld, QAccessible::ValueChanged, "5", false},
+        {&versteckt, QAccessible::ValueChanged, "/home", true},  // a hidden box says nothing
+        {&versteckt, QAccessible::ValueChanged, "", true},
+    };
+    for (const Fall& f : faelle) {
+        if (f.art == QAccessible::ValueChanged) {
+            QAccessibleValueChangeEvent ereignis(f.objekt, QString::fromUtf8(f.wert));
+            EXPECT_EQ(WertWiederholt(&ereignis), f.weg)
+                << f.objekt->metaObject()->className() << " " << f.wert;
+        } else {
+            QAccessibleEvent ereignis(f.objekt, f.art);
+            EXPECT_EQ(WertWiederholt(&ereignis), f.weg) << f.art;
+        }
+    }
+    versteckt.show();  // shown, its first report passes: nothing reached a reader before
+    QAccessibleValueChangeEvent gezeigt(&versteckt, QStringLiteral("/home"));
+    EXPECT_FALSE(WertWiederholt(&gezeigt));
+    {
+        QComboBox neu;  // a new box, maybe where a gone one stood: its first report passes
+        neu.show();
+        QAccessibleValueChangeEvent ereignis(&neu, QStringLiteral("/tmp"));
+        EXPECT_FALSE(WertWiederholt(&ereignis));
+        EXPECT_TRUE(WertWiederholt(&ereignis));
+    }
+    QComboBox danach;
+    danach.show();
+    QAccessibleValueChangeEvent ereignis(&danach, QStringLiteral("/tmp"));
+    EXPECT_FALSE(WertWiederholt(&ereignis));
 }
 
 // On Linux a combo box's name is its text ("leicht"); the label "Stufe" names it by relation.
