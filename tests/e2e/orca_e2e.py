@@ -292,6 +292,14 @@ def journey_dialoge(s, rounds):
     and Orca must follow Tab and Shift+Tab."""
     until_heard(s)
     s.step("test", lambda: s.click("Test"), announced("Testrätsel geladen, 21 Vorgaben.*"), "Test")
+    # A given is read once: the cell, its digit, "Vorgabe", by click and by arrow key.
+    s.click_left_cell(1)
+    for how, go in (("pfeil", lambda: s.keys("Left")), ("klick", lambda: s.click_left_cell(0))):
+        if how == "klick":
+            s.keys("Right")
+        _, words = s.step(f"vorgabe_{how}", go, r"^Vorgabe\.?$", f"the given by {how}")
+        check(sum(w.split()[0].rstrip(".") == "1" for w in words) == 1 and words.count("Vorgabe.") == 1,
+              f"the given reached by {how} was said as {words}")
     with open(os.path.join(s.app_dir, "notizen.txt"), "w", encoding="utf-8") as f:  # where the dialog starts
         f.write("Einkaufsliste\nBrot\nMilch\n")
     for r in range(1, rounds + 1):
