@@ -31,20 +31,24 @@ Ansage::Ansage(QWidget* fenster, const frmSudoku& form) : QWidget(fenster), form
     connect(&verbergen_, &QTimer::timeout, this, &QWidget::hide);
     lauf_.setSingleShot(true);
     lauf_.setInterval(kLaufMs);
-    connect(&lauf_, &QTimer::timeout, this, [this] { Sagen(QString::fromUtf8(kLaufMeldung)); });
+    connect(&lauf_, &QTimer::timeout, this, [this] {
+        if (laufend_ > 0 && laufSichtbar_) Sagen(QString::fromUtf8(kLaufMeldung));
+    });
 }
 
 // No announcement while a reaction runs: a long one processes events, and the pause
 // must not end inside it.
 void Ansage::Beginnen() {
-    ++laufend_;
+    if (++laufend_ == 1 && laufSichtbar_) lauf_.start();  // "Abbrechen" still showed from before
     pause_.stop();
     buch_.Oeffnen(form_);
 }
 
 void Ansage::Beenden(std::string satz) {
     buch_.Vermerken(std::move(satz));
-    if (--laufend_ == 0) pause_.start();
+    if (--laufend_ > 0) return;
+    pause_.start();
+    lauf_.stop();
 }
 
 // Without Q_OBJECT (the project runs no moc) only dynamic_cast tells an Ansage apart.
@@ -59,10 +63,12 @@ void Ansage::Hinweisen(QWidget* fenster, std::string_view text) {
     }
 }
 
-// The run's timer fires only while the run processes events, so it goes on then.
-// The reaction's collection stays open: its end is said after it.
+// A run is a reaction that goes on while "Abbrechen" shows ("Probieren" may leave it
+// showing after its end). The timer fires only while a reaction processes events. The
+// reaction's collection stays open: its end is said after it.
 void Ansage::LaufZeigen(bool laeuft) {
-    if (laeuft)
+    laufSichtbar_ = laeuft;
+    if (laeuft && laufend_ > 0)
         lauf_.start();
     else
         lauf_.stop();

@@ -61,5 +61,6 @@ class Ansage : public QWidget {
     int anzahl_ = 0;
     QTimer pause_;
     QTimer verbergen_;
-    QTimer lauf_;  // from the start of a run to the moment it is said
+    QTimer lauf_;                // from the start of a run to the moment it is said
+    bool laufSichtbar_ = false;  // "Abbrechen" shows
 };

@@ -24,6 +24,7 @@ WINDOW_EVENT = re.compile(r" - EVENT MANAGER: (window:(?:de)?activate) for \[([^
 NO_ACTIVE_WINDOW = "Unable to find active window"  # Orca found no window of any program active
 PR_SET_CHILD_SUBREAPER = 36
 ORCA_STARTS = 3  # attempts to start Orca, 30 s each
+ORCA_WAIT = 600  # seconds to wait for another journey's Orca to end
 
 
 class Orca:
@@ -55,9 +56,11 @@ class Orca:
         self.env["DBUS_SESSION_BUS_ADDRESS"] = address
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = address  # the program, started next, joins this bus
         self._spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], "at-spi-bus-launcher.log")
-        # Now and then, on a busy machine, Orca stops at its start before it says anything
-        # (before its own log reaches "About to launch Orca"); a second start goes on.
+        # Orca ends at its start, before it says anything, while another Orca of the same
+        # user runs (it looks for one with pgrep), as in another journey run at the same
+        # time: wait until none runs, and start again if one came first all the same.
         for attempt in range(ORCA_STARTS):
+            wait_for("no other Orca of this user", lambda: not _other_orcas(), timeout=ORCA_WAIT, interval=0.5)
             self._start_orca()
             try:
                 wait_for("Orca's first words", lambda: self.speech(), timeout=30, interval=0.1)
@@ -216,6 +219,12 @@ class Orca:
             elif time.monotonic() - since >= seconds:
                 return
         raise JourneyFailure(f"Orca kept writing for {timeout} s")
+
+
+def _other_orcas():
+    """The other Orca processes of this user, as Orca itself finds them at its start."""
+    found = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True, text=True)
+    return found.stdout.split()
 
 
 def _my_children():

@@ -171,6 +171,29 @@ TEST_F(Ansagen, LangerLaufSagtWieManIhnAnhaelt) {
     EXPECT_EQ(ansage->Anzahl() - vorher, 2);
     EXPECT_EQ(ansage->Zuletzt(), QString::fromUtf8("Lösung abgebrochen. Direkter Eingabetest aus"));
 
+    // "Probieren" may end with "Abbrechen" still showing: nothing runs then, nothing is said.
+    form.ReaktionSetzen(Knopf::Command6, [](frmSudoku& f) {
+        f.cmdAbbruchZeigen(true);
+        f.plattform().EreignisseVerarbeiten();
+        f.lblZeitSetzen("stehen gelassen");
+    });
+    EXPECT_EQ(Gesagt([&] {
+                  QTest::mouseClick(fenster.Schaltflaeche(Knopf::Command6), Qt::LeftButton);
+                  QTest::qWait(200);
+              }),
+              "stehen gelassen");
+    // A run started while it shows is said all the same.
+    const int davor = ansage->Anzahl();
+    imLauf.clear();
+    QTimer::singleShot(400, [&] {
+        imLauf = ansage->Zuletzt();
+        QTest::mouseClick(fenster.Schaltflaeche(Knopf::cmdAbbruch), Qt::LeftButton);
+    });
+    QTest::mouseClick(fenster.Schaltflaeche(Knopf::Command2), Qt::LeftButton);
+    QTest::qWait(30);
+    EXPECT_EQ(imLauf, QString::fromUtf8("Läuft noch. Anhalten mit Esc oder dem Knopf Abbrechen"));
+    EXPECT_EQ(ansage->Anzahl() - davor, 2);
+
     form.ReaktionSetzen(Knopf::Command2, [](frmSudoku& f) {  // shows "Abbrechen" and hides it at once
         f.cmdAbbruchZeigen(true);
         f.plattform().EreignisseVerarbeiten();
