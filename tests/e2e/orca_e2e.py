@@ -202,9 +202,13 @@ def journey_orca(s, step_program, data_dir):
     puzzle_file(hard, read_line(data_dir, "hard.txt", 2))
     s.dialog_step("laden_schwer", hard, announced(r"Geladen: schwer\.sud\. 17 Vorgaben.*"), "the hard puzzle")
     # The run says, while it runs, how to stop it; its cancel leaves the check box unchecked.
+    # It starts by keyboard, as a blind player starts it: Tab from "Laden" over "Ausgabe" to
+    # "Ausschluß", then Return. (A mouse click makes Orca ask the busy program about the
+    # window under the pointer, and it answers only once per slice of the run.)
+    s.step("fokus_ausschluss", lambda: s.keys("Tab", "Tab"), r"^Ausschluß push button", "the focus on Ausschluß")
     orca.wait_quiet()
     mark = orca.mark()
-    s.click("Ausschluß")
+    s.keys("Return")
     wait_for("Abbrechen to show", s.abbrechen_visible, timeout=20, interval=0.1)
     orca.wait_said("the run saying how to stop it", announced(r"Läuft noch\. Anhalten mit Esc oder dem Knopf Abbrechen"),
                    mark)
