@@ -120,16 +120,26 @@ std::string EntferntMeldung(std::string_view getippt) {
     return std::string(getippt) + " entfernt, größer als 9";
 }
 
+std::string PruefenMeldung(int16_t vorher, int16_t nachher) {
+    if (vorher == nachher) return std::string();
+    return nachher == 1 ? "Direkter Eingabetest wieder an" : "Direkter Eingabetest aus";
+}
+
 void Ansagebuch::Oeffnen(const frmSudoku& form) {
     if (offen_) return;
     offen_ = true;
     ampeln_ = AmpelbildLesen(form);
     zeitStand_ = form.lblZeitStand();
     saetze_.clear();
+    nachtraege_.clear();
 }
 
 void Ansagebuch::Vermerken(std::string satz) {
     if (!satz.empty()) saetze_.push_back(std::move(satz));
+}
+
+void Ansagebuch::Nachtragen(std::string satz) {
+    if (!satz.empty()) nachtraege_.push_back(std::move(satz));
 }
 
 std::string Ansagebuch::Schliessen(const frmSudoku& form) {
@@ -138,6 +148,8 @@ std::string Ansagebuch::Schliessen(const frmSudoku& form) {
     std::vector<std::string> saetze = std::move(saetze_);
     saetze_.clear();
     if (form.lblZeitStand() != zeitStand_ && !form.lblZeit().empty()) saetze.push_back(form.lblZeit());
+    for (std::string& satz : nachtraege_) saetze.push_back(std::move(satz));
+    nachtraege_.clear();
     std::string ampeln = AmpelAenderung(ampeln_, AmpelbildLesen(form));
     if (!ampeln.empty()) saetze.push_back(ampeln);
     std::string text;

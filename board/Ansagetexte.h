@@ -31,10 +31,18 @@ std::string Befehlsmeldung(Knopf knopf, const frmSudoku& form, bool brettGeaende
 // Said when the input check removed what the user typed: "12 entfernt, größer als 9".
 std::string EntferntMeldung(std::string_view getippt);
 
+// Said after a command that left chkPruefen other than it found it (a solver checks it
+// at its end, a cancelled one leaves it unchecked): "Direkter Eingabetest wieder an".
+// Empty when the value is the same.
+std::string PruefenMeldung(int16_t vorher, int16_t nachher);
+
+// Said once a run has gone on for a moment, while it goes on: how to stop it.
+inline constexpr const char* kLaufMeldung = "Läuft noch. Anhalten mit Esc oder dem Knopf Abbrechen";
+
 // Collects what happens from one announcement to the next, which may span several
 // reactions (a command and the cancel inside it, or quick keystrokes): the sentences of
 // the reactions, and from the model the status line, if it was written meanwhile, and
-// the lights' changes since the first reaction.
+// the lights' changes since the first reaction, in this order.
 class Ansagebuch {
    public:
     // Starts collecting, unless it already does: remembers the lights and the status line.
@@ -42,6 +50,9 @@ class Ansagebuch {
     bool Offen() const { return offen_; }
     // A sentence for the announcement; empty ones are left out.
     void Vermerken(std::string satz);
+    // A sentence said after the status line, before the lights (what a command did
+    // besides its result); empty ones are left out.
+    void Nachtragen(std::string satz);
     // The announcement, its sentences joined by ". "; empty when nothing is worth saying.
     // Collecting stops until the next Oeffnen.
     std::string Schliessen(const frmSudoku& form);
@@ -51,4 +62,5 @@ class Ansagebuch {
     Ampelbild ampeln_{};
     uint64_t zeitStand_ = 0;
     std::vector<std::string> saetze_;
+    std::vector<std::string> nachtraege_;
 };

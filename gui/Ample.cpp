@@ -40,28 +40,41 @@ QString AmpleZustand(uint32_t farbe) {
             return QString();  // no other colour ever reaches a light
     }
 }
+
+QString AmpleWorte(uint32_t farbe, Ampelstand stand) {
+    switch (stand) {
+        case Ampelstand::Ungeprueft:
+            return QStringLiteral("noch nicht geprüft");
+        case Ampelstand::Stehend:
+            return QStringLiteral("zuletzt ") + AmpleZustand(farbe) + QStringLiteral(", Eingabetest aus");
+        default:
+            return AmpleZustand(farbe);
+    }
+}
 }  // namespace
 
 // farbe_ starts unlike farbe, so that FarbeZeigen writes the first words.
-Ample::Ample(QWidget* fenster, int n, uint32_t farbe)
-    : QWidget(fenster), einheit_(AmpleName(n)), farbe_(~farbe) {
+Ample::Ample(QWidget* fenster, int n, uint32_t farbe, Ampelstand stand)
+    : QWidget(fenster), einheit_(AmpleName(n)), farbe_(~farbe), stand_(stand) {
     SchnittstelleAnmelden();
     setGeometry(AmpleRechteck(n));
-    FarbeZeigen(farbe);
+    FarbeZeigen(farbe, stand);
 }
 
-void Ample::FarbeZeigen(uint32_t farbe) {
-    if (farbe == farbe_) return;
+void Ample::FarbeZeigen(uint32_t farbe, Ampelstand stand) {
+    if (farbe == farbe_ && stand == stand_) return;
     farbe_ = farbe;
-    QString worte = einheit_ + QStringLiteral(": ") + AmpleZustand(farbe);
+    stand_ = stand;
+    QString worte = einheit_ + QStringLiteral(": ") + AmpleWorte(farbe, stand);
     setToolTip(worte);
     setAccessibleName(worte);
 }
 
-std::array<Ample*, 27> AmplenBauen(QWidget* fenster, const std::array<uint32_t, 27>& farben) {
+std::array<Ample*, 27> AmplenBauen(QWidget* fenster, const std::array<uint32_t, 27>& farben,
+                                   Ampelstand stand) {
     std::array<Ample*, 27> amplen{};
     for (int n = 26; n >= 0; --n) {  // lowering each in turn leaves them in order 0..26
-        amplen[n] = new Ample(fenster, n, farben[n]);
+        amplen[n] = new Ample(fenster, n, farben[n], stand);
         amplen[n]->lower();
     }
     return amplen;

@@ -8,6 +8,7 @@
 namespace {
 constexpr int kPauseMs = 300;      // after the last reaction, so its own events come first
 constexpr int kSichtbarMs = 3000;  // then it leaves the screen's review again
+constexpr int kLaufMs = 1000;      // a run that takes longer is said while it goes on
 
 QAccessibleInterface* AnsageSchnittstelle(const QString&, QObject* objekt) {
     if (auto* ansage = dynamic_cast<Ansage*>(objekt))
@@ -28,19 +29,26 @@ Ansage::Ansage(QWidget* fenster, const frmSudoku& form) : QWidget(fenster), form
     verbergen_.setSingleShot(true);
     verbergen_.setInterval(kSichtbarMs);
     connect(&verbergen_, &QTimer::timeout, this, &QWidget::hide);
+    lauf_.setSingleShot(true);
+    lauf_.setInterval(kLaufMs);
+    connect(&lauf_, &QTimer::timeout, this, [this] {
+        if (laufend_ > 0 && laufSichtbar_) Sagen(QString::fromUtf8(kLaufMeldung));
+    });
 }
 
 // No announcement while a reaction runs: a long one processes events, and the pause
 // must not end inside it.
 void Ansage::Beginnen() {
-    ++laufend_;
+    if (++laufend_ == 1 && laufSichtbar_) lauf_.start();  // "Abbrechen" still showed from before
     pause_.stop();
     buch_.Oeffnen(form_);
 }
 
 void Ansage::Beenden(std::string satz) {
     buch_.Vermerken(std::move(satz));
-    if (--laufend_ == 0) pause_.start();
+    if (--laufend_ > 0) return;
+    pause_.start();
+    lauf_.stop();
 }
 
 // Without Q_OBJECT (the project runs no moc) only dynamic_cast tells an Ansage apart.
@@ -55,9 +63,24 @@ void Ansage::Hinweisen(QWidget* fenster, std::string_view text) {
     }
 }
 
+// A run is a reaction that goes on while "Abbrechen" shows ("Probieren" may leave it
+// showing after its end). The timer fires only while a reaction processes events. The
+// reaction's collection stays open: its end is said after it.
+void Ansage::LaufZeigen(bool laeuft) {
+    laufSichtbar_ = laeuft;
+    if (laeuft && laufend_ > 0)
+        lauf_.start();
+    else
+        lauf_.stop();
+}
+
 void Ansage::Sprechen() {
     QString text = QString::fromStdString(buch_.Schliessen(form_));
     if (text.isEmpty()) return;
+    Sagen(text);
+}
+
+void Ansage::Sagen(const QString& text) {
     hide();  // shown anew even when the last announcement is still showing
     setAccessibleName(text);
     show();

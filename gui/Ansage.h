@@ -32,9 +32,18 @@ class Ansage : public QWidget {
     // be empty). After the outermost one the announcement follows the pause.
     void Beenden(std::string satz);
 
+    // A sentence of the running reaction said after the status line it wrote.
+    void Nachtragen(std::string satz) { buch_.Nachtragen(std::move(satz)); }
+
     // A note of the platform ("Gespeichert: raetsel.sud"), said with what the running
     // reaction has to say, or on its own. Does nothing for a window without an Ansage.
     static void Hinweisen(QWidget* fenster, std::string_view text);
+
+    // A run ("Abbrechen" shows) began or ended. One that still goes on after a moment
+    // is said at once, with how to stop it (kLaufMeldung); what it ends with follows as
+    // ever after the reaction.
+    void LaufZeigen(bool laeuft);
+    void LaufMomentSetzen(int ms) { lauf_.setInterval(ms); }  // a second unless a test shortens it
 
     // The pause after the last reaction (300 ms unless a test shortens it).
     void PauseSetzen(int ms) { pause_.setInterval(ms); }
@@ -44,6 +53,7 @@ class Ansage : public QWidget {
 
    private:
     void Sprechen();
+    void Sagen(const QString& text);
 
     const frmSudoku& form_;
     Ansagebuch buch_;
@@ -51,4 +61,6 @@ class Ansage : public QWidget {
     int anzahl_ = 0;
     QTimer pause_;
     QTimer verbergen_;
+    QTimer lauf_;                // from the start of a run to the moment it is said
+    bool laufSichtbar_ = false;  // "Abbrechen" shows
 };

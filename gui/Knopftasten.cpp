@@ -24,17 +24,18 @@ bool Knopftasten::eventFilter(QObject* objekt, QEvent* ereignis) {
     return true;
 }
 
-void Knopftasten::AbbruchZeigen(bool sichtbar) {
-    if (abbruch_->isVisibleTo(fenster_) == sichtbar) return;
+bool Knopftasten::AbbruchZeigen(bool sichtbar) {
+    if (abbruch_->isVisibleTo(fenster_) == sichtbar) return false;
     if (sichtbar) {
         fokusVorDemLauf_ = fenster_->focusWidget();  // the window's focus, active or not
         abbruch_->setVisible(true);
         esc_->setEnabled(true);
-        return;
+        return true;
     }
     const bool hatteFokus = fenster_->focusWidget() == abbruch_;
     esc_->setEnabled(false);
     abbruch_->setVisible(false);
     if (hatteFokus && fokusVorDemLauf_ && fokusVorDemLauf_->isVisible() && fokusVorDemLauf_->isEnabled())
         fokusVorDemLauf_->setFocus(Qt::OtherFocusReason);
+    return true;
 }

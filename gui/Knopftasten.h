@@ -19,7 +19,8 @@ class Knopftasten : public QObject {
     Knopftasten(const std::vector<QPushButton*>& knoepfe, QPushButton* abbruch, QWidget* fenster);
 
     // Shows or hides "Abbrechen"; the view shows and hides it only through this.
-    void AbbruchZeigen(bool sichtbar);
+    // True when that changed its visibility.
+    bool AbbruchZeigen(bool sichtbar);
 
    protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;

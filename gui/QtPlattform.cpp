@@ -4,6 +4,7 @@
 // for mirroring the model and running Qt's event processing.
 #include "QtPlattform.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -17,7 +18,9 @@
 #include <stdexcept>
 
 #include "Ansage.h"
+#include "Dialogende.h"
 #include "QtDateiDialog.h"
+#include "Wertruhe.h"
 
 namespace {
 QString AlsQString(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
@@ -33,6 +36,9 @@ std::string OrdnerText(const QString& pfad) {
 
 QtPlattform::QtPlattform(int scheibeMs) : scheibeMs_(scheibeMs) {
     scheibe_.start();
+    if (auto* anwendung = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        DialogendeBeobachten(*anwendung);  // the window is active again after each box and dialog
+    WertruheEinrichten();                  // typing a name into the file dialog floods no screen reader
     startUhr_.setSingleShot(true);
     QObject::connect(&startUhr_, &QTimer::timeout, [this] { StartBeenden(); });
     if (qGuiApp)  // the viewer's window took the focus: it has started

@@ -51,7 +51,7 @@ SudokuFenster::SudokuFenster(frmSudoku& form, QtPlattform& plattform)
     AndereBauen();
     TabFolgeSetzen();
     new Zellentasten(ein_, aus_, this);
-    amplen_ = AmplenBauen(this, amplenGezeigt_);
+    amplen_ = AmplenBauen(this, amplenGezeigt_, Ampelstand::Ungeprueft);
     ansage_ = new Ansage(this, form_);
     ZugangEinrichten(*this);
     aus_[0]->setFocus();
@@ -94,7 +94,9 @@ void SudokuFenster::KnoepfeBauen() {
         connect(knopf, &QPushButton::clicked, this, [this, k = a.knopf] {
             Reagieren([&] {
                 uint64_t texteVorher = form_.TextStand();
+                int16_t pruefenVorher = form_.chkPruefen();
                 form_.Klick(k);
+                ansage_->Nachtragen(PruefenMeldung(pruefenVorher, form_.chkPruefen()));
                 return Befehlsmeldung(k, form_, form_.TextStand() != texteVorher);
             });
         });

@@ -16,10 +16,10 @@
 #include <functional>
 #include <string>
 
+#include "Ample.h"
 #include "Titelzeile.h"
 #include "frmSudoku.h"
 
-class Ample;
 class Ansage;
 class Knopftasten;
 class QCheckBox;
@@ -67,6 +67,7 @@ class SudokuFenster : public QWidget {
     void SonstigeSpiegeln();
     void StufeSpiegeln();
     void ZugangSpiegeln();
+    Ampelstand Amplenstand() const;
 
     frmSudoku& form_;
     QtPlattform& plattform_;
@@ -83,6 +84,7 @@ class SudokuFenster : public QWidget {
     Ansage* ansage_ = nullptr;
     int reaktionen_ = 0;           // reactions running (they nest while a solver processes events)
     bool zugangVeraltet_ = false;  // the lights' words and the givens' marks lag behind the widgets
+    bool amplenGeprueft_ = false;  // a check has coloured the lights at least once
 
     // What the widgets show now, to touch only what changed.
     uint64_t standGezeigt_ = ~uint64_t{0};

@@ -11,6 +11,7 @@
 
 #include "Ample.h"
 #include "Anordnung.h"
+#include "Ansage.h"
 #include "Knopftasten.h"
 #include "QtFarbe.h"
 #include "SudokuFenster.h"
@@ -35,6 +36,7 @@ void HintergrundSetzen(QLineEdit* feld, uint32_t farbe) {
 }  // namespace
 
 void SudokuFenster::Spiegeln() {
+    amplenGeprueft_ |= form_.AmplenAktuell();
     if (form_.Stand() != standGezeigt_) {
         standGezeigt_ = form_.Stand();
         titel_.BrettStandSehen(form_.TextStand());
@@ -75,14 +77,23 @@ void SudokuFenster::AmplenSpiegeln() {
 void SudokuFenster::SonstigeSpiegeln() {
     QString zeit = QString::fromStdString(form_.lblZeit());
     if (lblZeit_->text() != zeit) lblZeit_->setText(zeit);
-    knopftasten_->AbbruchZeigen(form_.cmdAbbruchSichtbar());
+    const bool laeuft = form_.cmdAbbruchSichtbar();
+    if (knopftasten_->AbbruchZeigen(laeuft)) ansage_->LaufZeigen(laeuft);
     bool an = form_.chkPruefen() == 1;
     if (chkPruefen_->isChecked() != an) chkPruefen_->setChecked(an);
     StufeSpiegeln();
 }
 
+// The lights show their units only after a check with the box checked; before the
+// first one they are the start's green, and with the box unchecked they stand still.
+Ampelstand SudokuFenster::Amplenstand() const {
+    if (form_.chkPruefen() == 1 && form_.AmplenAktuell()) return Ampelstand::Aktuell;
+    return amplenGeprueft_ ? Ampelstand::Stehend : Ampelstand::Ungeprueft;
+}
+
 void SudokuFenster::ZugangSpiegeln() {
-    for (int n = 0; n < 27; ++n) amplen_[n]->FarbeZeigen(amplenGezeigt_[n]);
+    const Ampelstand stand = Amplenstand();
+    for (int n = 0; n < 27; ++n) amplen_[n]->FarbeZeigen(amplenGezeigt_[n], stand);
     for (int i = 0; i < 81; ++i) {
         bool vorgabe = farbeGezeigt_[i] == kGegeben;
         if (vorgabe == vorgabeGesagt_[i]) continue;

@@ -4,6 +4,7 @@
 // a drag keeps the part of the text it selected, as in any text box.
 #include "Zellentasten.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
@@ -24,6 +25,16 @@ bool EineZiffer(const QString& text) {
         if (!IstZiffer(zeichen) || ++ziffern > 1) return false;
     }
     return ziffern == 1;
+}
+
+// Selects the text of a cell that is getting the focus, without telling the accessibility
+// bus: Qt tells it of the focus only after the FocusIn event, and a reader presents the
+// focused cell with its selection ("5 ausgewählt"). A selection event ahead of the focus
+// event made Orca say the digit twice.
+void StillMarkieren(QLineEdit* feld) {
+    QAccessible::UpdateHandler davor = QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
+    feld->selectAll();
+    QAccessible::installUpdateHandler(davor);
 }
 
 // The cell one step away in the arrow's direction, or -1 at the grid's edge.
@@ -75,7 +86,7 @@ bool Zellentasten::eventFilter(QObject* objekt, QEvent* ereignis) {
                 case Qt::BacktabFocusReason:
                 case Qt::ShortcutFocusReason:
                 case Qt::OtherFocusReason:
-                    feld->selectAll();
+                    StillMarkieren(feld);
                     break;
                 default:  // a click selects at its release; the window or a popup leaves the cell as it was
                     break;

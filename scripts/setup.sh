@@ -12,7 +12,7 @@ pakete=(
     libacl1-dev libattr1-dev e2fsprogs libcadical-dev
     fusefat exfat-fuse dosfstools exfatprogs
     xvfb xauth xdotool x11-utils imagemagick python3 python3-xlib
-    dbus-daemon at-spi2-core python3-pyatspi orca
+    dbus-daemon at-spi2-core python3-pyatspi orca locales
     clang libclang-rt-14-dev
     desktop-file-utils appstream lintian
     chromium

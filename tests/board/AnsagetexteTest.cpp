@@ -94,6 +94,13 @@ TEST(Befehlsmeldung, SchweigtWoDieStatuszeileSprichtOderNichtsGeschah) {
     EXPECT_EQ(Befehlsmeldung(Knopf::cmdErstellen, f.form, true), "Erstellen abgebrochen");
 }
 
+TEST(PruefenMeldung, SagtNurEineAenderung) {
+    EXPECT_EQ(PruefenMeldung(0, 1), "Direkter Eingabetest wieder an");
+    EXPECT_EQ(PruefenMeldung(1, 0), "Direkter Eingabetest aus");
+    EXPECT_EQ(PruefenMeldung(1, 1), "");
+    EXPECT_EQ(PruefenMeldung(0, 0), "");
+}
+
 TEST(EntferntMeldung, NenntWasGetipptWurde) {
     EXPECT_EQ(EntferntMeldung("12"), "12 entfernt, größer als 9");
     EXPECT_EQ(EntferntMeldung("9.2"), "9.2 entfernt, größer als 9");
@@ -122,13 +129,17 @@ TEST(Ansagebuch, ReihtSaetzeStatuszeileUndAmpelnAneinander) {
     EXPECT_FALSE(buch.Offen());
     buch.Oeffnen(f.form);
     EXPECT_TRUE(buch.Offen());
+    buch.Nachtragen("Direkter Eingabetest aus");  // said after the status line, though noted first
     buch.Vermerken("Testrätsel geladen, 21 Vorgaben");
     buch.Vermerken("");
+    buch.Nachtragen("");
     f.form.EinTextSetzen(0, "5");  // the first check: all 27 lights from green to yellow
     f.form.lblZeitSetzen("Lösung abgebrochen");
-    EXPECT_EQ(
-        buch.Schliessen(f.form),
-        "Testrätsel geladen, 21 Vorgaben. Lösung abgebrochen. Alle Zeilen, Spalten und Blöcke unvollständig");
+    EXPECT_EQ(buch.Schliessen(f.form),
+              "Testrätsel geladen, 21 Vorgaben. Lösung abgebrochen. Direkter Eingabetest aus. Alle Zeilen, "
+              "Spalten und Blöcke unvollständig");
+    buch.Oeffnen(f.form);  // what was said is not said again
+    EXPECT_EQ(buch.Schliessen(f.form), "");
     EXPECT_FALSE(buch.Offen());
     EXPECT_EQ(buch.Schliessen(f.form), "");  // closed: nothing more
 }

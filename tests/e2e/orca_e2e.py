@@ -6,12 +6,15 @@ Orca's debug log is the transcript: each step waits until Orca has said what the
 must make it say. Each command's burst of events, as Orca received it, is counted and
 must stay small enough that Orca does not drop events (it does beyond a queue of 100).
 A last part runs the step program (every solver run a long one) to cancel a run.
+With --dialoge it runs the journey orca-dialoge instead: the file dialogs and message
+boxes on a German desktop, after each of which Orca must follow the keyboard again.
 
     /usr/bin/python3 tests/e2e/orca_e2e.py --build build --step-program build/tests/e2e/sudoku_schrittweise \\
         --data bench/data
 Needs Debian's orca, dbus-daemon and at-spi2-core besides the tools of harness.py."""
 import argparse
 import os
+import subprocess
 import sys
 import traceback
 
@@ -25,20 +28,27 @@ MOST_EVENTS = 100
 # A file dialog is a window of its own; Orca receives its events while the focus is in it,
 # and they are the dialog's business. Bounded only against runaway growth.
 MOST_DIALOG_EVENTS = 600
+# Typing a name of about ten characters into a file dialog: the keys' echo and the list's
+# selection, not a report of every file the dialog's model learns about.
+MOST_TYPING_EVENTS = 300
+# Selection changes in one dialog, from opening it to the main window's activation: the
+# "Suchen in" box reported one (with a name change) for each file its model learned about,
+# dozens a dialog, tens of thousands in a process that had opened many dialogs.
+MOST_SELECTION_EVENTS = 10
 
 
 class OrcaSession(Session):
     """A session whose program starts after Orca, on Orca's buses, as on a desktop where
     the screen reader runs before the user opens the program."""
 
-    def __init__(self, program):
-        super().__init__(program, installed=True)
+    def __init__(self, program, locale=None):
+        super().__init__(program, installed=True, locale=locale)
         self.orca = None
         self.counts = {}  # step name: (events, bound)
 
     def _start_program(self):
         if self.orca is None:
-            self.orca = Orca(self.root, self.display, self.home, self.runtime).start()
+            self.orca = Orca(self.root, self.display, self.home, self.runtime, self.locale or "C.UTF-8").start()
         super()._start_program()
 
     def switch_program(self, program):
@@ -95,9 +105,9 @@ class OrcaSession(Session):
 
 
 def announced(text):
-    """Orca's words for an announcement: the role, then the text (a pattern), with the
-    full stop Orca ends an utterance with."""
-    return r"^notification " + text + r"\.?$"
+    """Orca's words for an announcement: the role (in English or, on a German desktop, in
+    German), then the text (a pattern), with the full stop Orca ends an utterance with."""
+    return r"^(?:notification|Benachrichtigung) " + text + r"\.?$"
 
 
 def puzzle_file(path, puzzle):
@@ -191,14 +201,122 @@ def journey_orca(s, step_program, data_dir):
     hard = os.path.join(s.home, "schwer.sud")
     puzzle_file(hard, read_line(data_dir, "hard.txt", 2))
     s.dialog_step("laden_schwer", hard, announced(r"Geladen: schwer\.sud\. 17 Vorgaben.*"), "the hard puzzle")
+    # The run says, while it runs, how to stop it; its cancel leaves the check box unchecked.
+    # It starts by keyboard, as a blind player starts it: Tab from "Laden" over "Ausgabe" to
+    # "Ausschluß", then Return. (A mouse click makes Orca ask the busy program about the
+    # window under the pointer, and it answers only once per slice of the run.)
+    s.step("fokus_ausschluss", lambda: s.keys("Tab", "Tab"), r"^Ausschluß push button", "the focus on Ausschluß")
+    orca.wait_quiet()
     mark = orca.mark()
-    s.click("Ausschluß")
+    s.keys("Return")
     wait_for("Abbrechen to show", s.abbrechen_visible, timeout=20, interval=0.1)
+    orca.wait_said("the run saying how to stop it", announced(r"Läuft noch\. Anhalten mit Esc oder dem Knopf Abbrechen"),
+                   mark)
     s.step("langer_lauf", lambda: None, None, "the run going on")
     check(s.abbrechen_visible(), "the long run ended on its own")
-    s.step("abbrechen_im_lauf", lambda: s.click("Abbrechen"), announced("Lösung abgebrochen"), "the cancel of a run")
+    s.step("abbrechen_im_lauf", lambda: s.click("Abbrechen"),
+           announced(r"Lösung abgebrochen\. Direkter Eingabetest aus"), "the cancel of a run")
     s.count("langer_lauf_ganz", len(orca.events(mark)))
 
+    busy = {name: n for name, (n, bound) in s.counts.items() if n > bound}
+    check(not busy, f"steps that sent Orca more events than Orca keeps up with: {busy}")
+
+
+GERMAN = "de_DE.UTF-8"
+DIALOG_ROLES = ("dialog", "alert", "file chooser")  # Orca's roles of the program's dialogs and boxes
+
+
+def german_locale():
+    """Builds the German locale where it is missing, as a German desktop has it."""
+    listed = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.split()
+    if "de_DE.utf8" in listed:
+        return
+    result = subprocess.run(["localedef", "-i", "de_DE", "-f", "UTF-8", GERMAN], capture_output=True, text=True)
+    check(result.returncode == 0, f"localedef could not build {GERMAN}: {result.stderr}")
+
+
+def back_in_window(s, mark, focused, after, what):
+    """After a dialog or box: Orca's last window event is the main window's activation, Orca
+    never found itself without an active window, and it follows the keyboard: Tab from the
+    button `focused` names the control `after`, Shift+Tab names the button again."""
+    orca = s.orca
+
+    def last_window_event():
+        events = orca.window_events(mark)
+        return events[-1] if events else None
+    wait_for(f"{what}: the main window's window:activate",
+             lambda: (lambda e: e and e[0] == "window:activate" and e[1] not in DIALOG_ROLES)(last_window_event()),
+             timeout=10)
+    s.step(f"tab_{what}", lambda: s.keys("Tab"), rf"^{after}\b", f"{what}: Tab to {after}")
+    s.step(f"zurueck_{what}", lambda: s.keys("shift+Tab"), rf"^{focused}\b", f"{what}: Shift+Tab to {focused}")
+    check(orca.lost_windows(mark) == 0,
+          f"{what}: Orca found no active window after the main window's activation; {orca.window_events(mark)}")
+
+
+def through_dialog(s, button, what, name=None, pattern=None, then=()):
+    """Clicks `button`, types `name` into its dialog's name field and presses Return (or,
+    without a name, presses Escape), presses the keys `then` in what follows (a question or a
+    message box) and waits until only the main window is left and Orca said `pattern`.
+    Then checks by keyboard that Orca follows the main window."""
+    orca = s.orca
+    orca.wait_quiet()
+    mark = orca.mark()
+    s.click(button)
+    dialog = wait_for(f"{what}: the dialog", lambda: dialog_window(s), timeout=20)
+    if name is None:
+        s.keys("Escape")
+    else:
+        # Typing the name: each key's events, the dialog's own included, stay few.
+        orca.wait_quiet()
+        typing = orca.mark()
+        s.type_text(name)
+        orca.wait_quiet()
+        s.count(f"tippen_{what}", len(orca.events(typing)), MOST_TYPING_EVENTS)
+        s.keys("Return")
+    for keys in then:
+        box = wait_for(f"{what}: a box after the name", lambda: [w for w in s.program_windows()
+                                                                  if w not in (s.window, dialog)], timeout=20)
+        s.keys(*keys)
+        wait_for(f"{what}: the box to close", lambda: box[0] not in s.program_windows(), timeout=20)
+    wait_for(f"{what}: only the main window left", lambda: s.program_windows() == [s.window], timeout=20)
+    if pattern:
+        orca.wait_said(what, pattern, mark)
+    orca.wait_quiet()
+    events = orca.events(mark)
+    s.count(f"{what}_mit_dialog", len(events), MOST_DIALOG_EVENTS)
+    s.count(f"{what}_auswahl", events.count("object:selection-changed"), MOST_SELECTION_EVENTS)
+    after = {"Speichern": "Laden", "Laden": "Ausgabe"}[button]
+    back_in_window(s, mark, button, after, what)
+
+
+def journey_dialoge(s, rounds):
+    """A German desktop: the program and Orca under de_DE.UTF-8. Saves, saves over with the
+    question answered, loads, cancels a load and loads a file that is refused with a message
+    box, `rounds` times; after each dialog the main window must be Orca's active window again
+    and Orca must follow Tab and Shift+Tab."""
+    until_heard(s)
+    s.step("test", lambda: s.click("Test"), announced("Testrätsel geladen, 21 Vorgaben.*"), "Test")
+    # A given is read once: the cell, its digit, "Vorgabe", by click and by arrow key.
+    s.click_left_cell(1)
+    for how, go in (("pfeil", lambda: s.keys("Left")), ("klick", lambda: s.click_left_cell(0))):
+        if how == "klick":
+            s.keys("Right")
+        _, words = s.step(f"vorgabe_{how}", go, r"^Vorgabe\.?$", f"the given by {how}")
+        check(sum(w.split()[0].rstrip(".") == "1" for w in words) == 1 and words.count("Vorgabe.") == 1,
+              f"the given reached by {how} was said as {words}")
+    with open(os.path.join(s.app_dir, "notizen.txt"), "w", encoding="utf-8") as f:  # where the dialog starts
+        f.write("Einkaufsliste\nBrot\nMilch\n")
+    for r in range(1, rounds + 1):
+        name = f"runde{r}"
+        through_dialog(s, "Speichern", f"speichern_{r}", name, announced(rf"Gespeichert: {name}\.sud"))
+        # The question before overwriting: "Ja" is one Shift+Tab from the focused "Nein".
+        through_dialog(s, "Speichern", f"ueberschreiben_{r}", name, announced(rf"Gespeichert: {name}\.sud"),
+                       then=[("shift+Tab", "space")])
+        # The givens are said when the load changed the board (in the first round only).
+        through_dialog(s, "Laden", f"laden_{r}", f"{name}.sud",
+                       announced(rf"Geladen: {name}\.sud(\. 21 Vorgaben)?"))
+        through_dialog(s, "Laden", f"abbrechen_{r}")
+        through_dialog(s, "Laden", f"fehler_{r}", "notizen.txt", then=[("Return",)])
     busy = {name: n for name, (n, bound) in s.counts.items() if n > bound}
     check(not busy, f"steps that sent Orca more events than Orca keeps up with: {busy}")
 
@@ -210,14 +328,21 @@ def main():
     parser.add_argument("--step-program", required=True, help="sudoku_schrittweise, for a long run")
     parser.add_argument("--data", required=True, help="the puzzle sets (bench/data)")
     parser.add_argument("--keep", action="store_true", help="keep the session's folder")
+    parser.add_argument("--dialoge", type=int, metavar="ROUNDS",
+                        help="instead: the dialogs on a German desktop, ROUNDS times five dialogs")
     args = parser.parse_args()
     os.environ.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)  # the program finds Orca as on a desktop
     ok = False
     prefix = None
     try:
         prefix, program = install(args.cmake, args.build)
-        ok = run_journey(OrcaSession(program), "orca", lambda s: journey_orca(s, args.step_program, args.data),
-                         args.keep)
+        if args.dialoge:
+            german_locale()
+            ok = run_journey(OrcaSession(program, GERMAN), "orca-dialoge",
+                             lambda s: journey_dialoge(s, args.dialoge), args.keep)
+        else:
+            ok = run_journey(OrcaSession(program), "orca", lambda s: journey_orca(s, args.step_program, args.data),
+                             args.keep)
     except Exception:
         traceback.print_exc()
     finally:

@@ -19,7 +19,12 @@ from harness import JourneyFailure, check, read_pipe_line, stop_process, wait_fo
 SPEECH = re.compile(r" - SPEECH OUTPUT: '(.*)'(?: voice=\w+)? ?\[?\{.*\}\]?$")  # then the voice
 EVENT = re.compile(r" - EVENT MANAGER: (\S+) for .* in \[application \| (\S+)\]")
 DELUGE = " - EVENT MANAGER: DELUGE!"  # more than 100 events queued: Orca drops some
+# A window's activation as Orca receives it: the type and the window's role.
+WINDOW_EVENT = re.compile(r" - EVENT MANAGER: (window:(?:de)?activate) for \[([^|\]]*?) \|.*in \[application \| (\S+)\]")
+NO_ACTIVE_WINDOW = "Unable to find active window"  # Orca found no window of any program active
 PR_SET_CHILD_SUBREAPER = 36
+ORCA_STARTS = 3  # attempts to start Orca, 30 s each
+ORCA_WAIT = 600  # seconds to wait for another journey's Orca to end
 
 
 class Orca:
@@ -27,11 +32,12 @@ class Orca:
     on their own (the registry daemon, the accessibility bus's daemon) are adopted by this
     process (a child subreaper), so stop() ends them too, by their process ids."""
 
-    def __init__(self, root, display, home, runtime):
+    def __init__(self, root, display, home, runtime, locale="C.UTF-8"):
         self.root = root
         self.log_path = os.path.join(root, "orca-debug.log")
-        self.env = {k: v for k, v in os.environ.items() if not k.startswith(("DBUS_", "AT_SPI", "QT_LINUX_ACC"))}
-        self.env.update(DISPLAY=display, HOME=home, XDG_RUNTIME_DIR=runtime, LANG="C.UTF-8", LC_ALL="C.UTF-8",
+        self.env = {k: v for k, v in os.environ.items()
+                    if not k.startswith(("DBUS_", "AT_SPI", "QT_LINUX_ACC")) and k != "LANGUAGE"}
+        self.env.update(DISPLAY=display, HOME=home, XDG_RUNTIME_DIR=runtime, LANG=locale, LC_ALL=locale,
                         GSETTINGS_BACKEND="memory",  # no dconf service, no settings written anywhere
                         SPEECHD_CMD="/bin/false")  # no speech server: Orca logs what it would say
         self.procs = []
@@ -39,6 +45,7 @@ class Orca:
         self._lock = threading.Lock()
         self._reader = None
         self._pty = None
+        self._orca = None
         self._saved_bus = os.environ.get("DBUS_SESSION_BUS_ADDRESS")
 
     # Starting and stopping.
@@ -49,8 +56,19 @@ class Orca:
         self.env["DBUS_SESSION_BUS_ADDRESS"] = address
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = address  # the program, started next, joins this bus
         self._spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], "at-spi-bus-launcher.log")
-        self._start_orca()
-        wait_for("Orca's first words", lambda: self.speech(), timeout=60, interval=0.1)
+        # Orca ends at its start, before it says anything, while another Orca of the same
+        # user runs (it looks for one with pgrep), as in another journey run at the same
+        # time: wait until none runs, and start again if one came first all the same.
+        for attempt in range(ORCA_STARTS):
+            wait_for("no other Orca of this user", lambda: not _other_orcas(), timeout=ORCA_WAIT, interval=0.5)
+            self._start_orca()
+            try:
+                wait_for("Orca's first words", lambda: self.speech(), timeout=30, interval=0.1)
+                return self
+            except JourneyFailure:
+                if attempt + 1 == ORCA_STARTS:
+                    raise
+                self._stop_orca()
         return self
 
     def _spawn(self, argv, log, **kw):
@@ -74,9 +92,23 @@ class Orca:
         self._pty = (master, slave)
         prefs = os.path.join(self.root, "orca-prefs")
         os.makedirs(prefs, exist_ok=True)
-        self._spawn(["orca", "--user-prefs", prefs, "--debug-file", os.ttyname(slave)], "orca.log")
+        self._orca = self._spawn(["orca", "--user-prefs", prefs, "--debug-file", os.ttyname(slave)], "orca.log")
         self._reader = threading.Thread(target=self._read_log, daemon=True)
         self._reader.start()
+
+    def _stop_orca(self):
+        """Ends Orca alone, the buses running on, and its log's reader."""
+        stop_process(self._orca, timeout=5)
+        self.procs.remove(self._orca)
+        self._close_log()
+
+    def _close_log(self):
+        if self._pty:  # with Orca gone and the last slave closed, the reader meets the end
+            master, slave = self._pty
+            os.close(slave)
+            self._reader.join(timeout=5)
+            os.close(master)
+            self._pty = None
 
     def _read_log(self):
         master = self._pty[0]
@@ -119,12 +151,7 @@ class Orca:
             except ProcessLookupError:
                 pass
         _reap(spare)
-        if self._pty:  # with Orca gone and the last slave closed, the reader meets the end
-            master, slave = self._pty
-            os.close(slave)
-            self._reader.join(timeout=5)
-            os.close(master)
-            self._pty = None
+        self._close_log()
         if self._saved_bus is None:
             os.environ.pop("DBUS_SESSION_BUS_ADDRESS", None)
         else:
@@ -148,6 +175,21 @@ class Orca:
     def events(self, mark=0, app="sudoku"):
         """The types of the events Orca received from the application since the mark."""
         return [m.group(1) for m in map(EVENT.search, self._since(mark)) if m and m.group(2) == app]
+
+    def window_events(self, mark=0, app="sudoku"):
+        """(type, role) of each window:activate and window:deactivate Orca received from
+        the application since the mark: ("window:activate", "dialog"), ..."""
+        return [(m.group(1), m.group(2).strip()) for m in map(WINDOW_EVENT.search, self._since(mark))
+                if m and m.group(3) == app]
+
+    def lost_windows(self, mark=0):
+        """How often Orca found no active window since the last window:activate it
+        received after the mark (a dialog's deactivation comes first and may leave
+        Orca without one for a moment)."""
+        lines = self._since(mark)
+        last = max((k for k, line in enumerate(lines) if (m := WINDOW_EVENT.search(line)) and
+                    m.group(1) == "window:activate"), default=0)
+        return sum(NO_ACTIVE_WINDOW in line for line in lines[last:])
 
     def deluges(self, mark=0):
         """How often since the mark Orca found itself in a deluge of events."""
@@ -177,6 +219,12 @@ class Orca:
             elif time.monotonic() - since >= seconds:
                 return
         raise JourneyFailure(f"Orca kept writing for {timeout} s")
+
+
+def _other_orcas():
+    """The other Orca processes of this user, as Orca itself finds them at its start."""
+    found = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True, text=True)
+    return found.stdout.split()
 
 
 def _my_children():

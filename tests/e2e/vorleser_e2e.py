@@ -29,9 +29,11 @@ HINTS = {
     "Erstellen": "Ein neues Rätsel der gewählten Stufe in beide Gitter schreiben. "
                  "Überschreibt beide Gitter und " + _FINAL,
     "Probieren": "Rätsel durch Probieren lösen: füllt die Zellen links, die rechts leer sind. "
-                 "Überschreibt dort getippte Ziffern und " + _FINAL,
+                 "Eine dort getippte Ziffer gilt als schon probiert, es versucht nur höhere; eine richtige "
+                 "endet so in einem Abbruch. Lässt sich nicht rückgängig machen.",
     "Ausschluß": "Rätsel durch Ausschließen von Kandidaten lösen: füllt die Zellen links, die rechts leer sind. "
-                 "Überschreibt dort getippte Ziffern und " + _FINAL,
+                 "Eine dort getippte Ziffer ist eine Sackgasse: Die Suche leert sie beim Zurückgehen oder endet "
+                 "mit „Fehlerhafte Daten“. Lässt sich nicht rückgängig machen.",
     "Speichern": "Nur das rechte Gitter als Rätsel in eine Datei speichern. "
                  "Ändert kein Gitter. Getippte Ziffern vorher mit --> nach rechts kopieren.",
     "Laden": "Ein Rätsel aus einer Datei in beide Gitter laden. Überschreibt beide Gitter und " + _FINAL,
@@ -138,7 +140,10 @@ def journey_vorleser(s, reader):
             expected = next((w for c, w in WORDS.items() if close_to(colour, c)), None)
             said = state(unit)
             check(said == expected, f"{when}: {unit} says {said!r} but shows {colour}")
-    words_match_colours("at start")
+    # At start the lights are green, yet no unit is complete: their words say so.
+    for unit in lights:
+        check(state(unit) == "noch nicht geprüft", f"at start {unit} says {state(unit)!r}")
+    check(all(close_to(colour, GREEN) for _, _, colour in s.lights()), "a light is not green at start")
 
     # The focus: the cell the user clicks is the one the reader names.
     s.click_left_cell(40)

@@ -5,9 +5,11 @@
 // from Orca itself.
 #include <QAccessible>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 #include <functional>
 
 #include "Ansage.h"
@@ -105,6 +107,104 @@ TEST_F(Ansagen, BefehleSagenIhrErgebnis) {
         EXPECT_TRUE(muster.match(QString::fromStdString(gesagt)).hasMatch())
             << "Knopf " << static_cast<int>(s.knopf) << ": " << s.satz << "\n  gesagt: " << gesagt;
     }
+}
+
+// A solver checks the box at its end: when the user had unchecked it, that is said,
+// after the status line and before the lights it brings up to date.
+TEST_F(Ansagen, LoeserSagenDassSieDieKontrolleWiederAnschalten) {
+    Geklickt(Knopf::cmdTestdaten);
+    struct Schritt {
+        std::function<void()> tun;
+        const char* satz;  // a pattern of the whole announcement, or kNichts
+    };
+    auto haken = [&] { QTest::mouseClick(fenster.chkPruefen(), Qt::LeftButton); };
+    auto knopf = [&](Knopf k) {
+        return [&, k] { QTest::mouseClick(fenster.Schaltflaeche(k), Qt::LeftButton); };
+    };
+    const Schritt schritte[] = {
+        {haken, "\\(nichts\\)"},  // the reader says the box's own state
+        {knopf(Knopf::Command6),
+         "Lösung nach: 00:00:0\\d\\. Direkter Eingabetest wieder an\\. Alle Zeilen, Spalten und Blöcke "
+         "vollständig"},
+        {knopf(Knopf::Command2), "Fehlerhafte Daten"},  // checked before and after: nothing to add
+        {haken, "\\(nichts\\)"},
+        {knopf(Knopf::Command2), "Fehlerhafte Daten\\. Direkter Eingabetest wieder an"},
+    };
+    for (const Schritt& s : schritte) {
+        std::string gesagt = Gesagt(s.tun);
+        QRegularExpression muster(QRegularExpression::anchoredPattern(QString::fromUtf8(s.satz)));
+        EXPECT_TRUE(muster.match(QString::fromStdString(gesagt)).hasMatch())
+            << s.satz << "\n  gesagt: " << gesagt;
+    }
+    EXPECT_EQ(form.chkPruefen(), 1);
+}
+
+// A stand-in for a long run: it processes events until it is cancelled, with the box
+// unchecked as the solvers do (the real ones end at once on most boards).
+void LangerLauf(frmSudoku& f) {
+    f.Abbruch = 0;
+    f.cmdAbbruchZeigen(true);
+    f.chkPruefenSetzen(0);
+    QElapsedTimer uhr;
+    uhr.start();
+    while (f.Abbruch != -1 && uhr.elapsed() < 10'000) f.plattform().EreignisseVerarbeiten();
+}
+
+// A run that goes on says so while it runs, with how to stop it, once; its end follows
+// as usual, with the box it left unchecked. A run that ends at once says only its end.
+TEST_F(Ansagen, LangerLaufSagtWieManIhnAnhaelt) {
+    form.ReaktionSetzen(Knopf::Command2, LangerLauf);
+    fenster.Ansager()->LaufMomentSetzen(100);
+    Ansage* ansage = fenster.Ansager();
+    const int vorher = ansage->Anzahl();
+    QString imLauf;
+    int gesagtImLauf = -1;
+    QTimer::singleShot(400, [&] {
+        imLauf = ansage->Zuletzt();
+        gesagtImLauf = ansage->Anzahl() - vorher;
+        QTest::mouseClick(fenster.Schaltflaeche(Knopf::cmdAbbruch), Qt::LeftButton);
+    });
+    QTest::mouseClick(fenster.Schaltflaeche(Knopf::Command2), Qt::LeftButton);
+    QTest::qWait(30);
+    EXPECT_EQ(imLauf, QString::fromUtf8("Läuft noch. Anhalten mit Esc oder dem Knopf Abbrechen"));
+    EXPECT_EQ(gesagtImLauf, 1);
+    EXPECT_EQ(ansage->Anzahl() - vorher, 2);
+    EXPECT_EQ(ansage->Zuletzt(), QString::fromUtf8("Lösung abgebrochen. Direkter Eingabetest aus"));
+
+    // "Probieren" may end with "Abbrechen" still showing: nothing runs then, nothing is said.
+    form.ReaktionSetzen(Knopf::Command6, [](frmSudoku& f) {
+        f.cmdAbbruchZeigen(true);
+        f.plattform().EreignisseVerarbeiten();
+        f.lblZeitSetzen("stehen gelassen");
+    });
+    EXPECT_EQ(Gesagt([&] {
+                  QTest::mouseClick(fenster.Schaltflaeche(Knopf::Command6), Qt::LeftButton);
+                  QTest::qWait(200);
+              }),
+              "stehen gelassen");
+    // A run started while it shows is said all the same.
+    const int davor = ansage->Anzahl();
+    imLauf.clear();
+    QTimer::singleShot(400, [&] {
+        imLauf = ansage->Zuletzt();
+        QTest::mouseClick(fenster.Schaltflaeche(Knopf::cmdAbbruch), Qt::LeftButton);
+    });
+    QTest::mouseClick(fenster.Schaltflaeche(Knopf::Command2), Qt::LeftButton);
+    QTest::qWait(30);
+    EXPECT_EQ(imLauf, QString::fromUtf8("Läuft noch. Anhalten mit Esc oder dem Knopf Abbrechen"));
+    EXPECT_EQ(ansage->Anzahl() - davor, 2);
+
+    form.ReaktionSetzen(Knopf::Command2, [](frmSudoku& f) {  // shows "Abbrechen" and hides it at once
+        f.cmdAbbruchZeigen(true);
+        f.plattform().EreignisseVerarbeiten();
+        f.cmdAbbruchZeigen(false);
+        f.lblZeitSetzen("fertig");
+    });
+    EXPECT_EQ(Gesagt([&] {
+                  QTest::mouseClick(fenster.Schaltflaeche(Knopf::Command2), Qt::LeftButton);
+                  QTest::qWait(200);  // longer than the moment: a stopped timer stays quiet
+              }),
+              "fertig");
 }
 
 TEST_F(Ansagen, FehlerDerLoeserWerdenGesagt) {

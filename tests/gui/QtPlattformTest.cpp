@@ -11,6 +11,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <functional>
+#include <iterator>
 
 #include "Ereignistabelle.h"
 #include "QtFenster.h"
@@ -128,6 +130,31 @@ TEST_F(QtFenster, MeldungIstModalMitTitelTextUndSymbol) {
         EXPECT_EQ(text, QString::fromUtf8("Datei nicht lesbar: Ä.sud"));
         EXPECT_EQ(icon, fall.icon);
         EXPECT_EQ(besitzer, &fenster);
+    }
+}
+
+// After a message box or a file dialog the window is the active one again, so a screen
+// reader goes on following it, also where no window manager hands the activation back.
+TEST_F(QtFenster, NachMeldungUndDialogIstDasFensterWiederAktiv) {
+    const std::function<void()> zeigen[] = {
+        [&] { plattform.Meldung("Datei nicht lesbar", "Sudoku", MeldungsSymbol::Fehler); },
+        [&] {
+            DateiDialogAuftrag auftrag;
+            auftrag.titel = "Datei öffnen";
+            auftrag.startordner = QDir::tempPath().toStdString();
+            plattform.DateiDialog(auftrag);
+        },
+    };
+    for (size_t k = 0; k < std::size(zeigen); ++k) {
+        QWidget* offen = nullptr;
+        QTimer::singleShot(0, [&] {
+            offen = QApplication::activeModalWidget();
+            if (offen) offen->close();
+        });
+        zeigen[k]();
+        ASSERT_NE(offen, nullptr) << k;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &fenster; }, 1000))
+            << "Fall " << k << ": aktiv ist " << QApplication::activeWindow();
     }
 }
 

@@ -255,6 +255,43 @@ TEST_F(Tastatur, EnterDruecktDenKnopfMitDemFokus) {
     }
 }
 
+// A key held down on a focused button presses it once, however long the keyboard's
+// auto-repeat goes on: holding Enter on "Erstellen" makes one puzzle, not one a repeat.
+// X11 repeats a held key as pairs of release and press, each marked as a repeat.
+struct Haltefall {
+    Knopf knopf;
+    Qt::Key taste;
+    Qt::KeyboardModifiers mod;
+};
+
+TEST_F(Tastatur, GehalteneTasteDruecktDenKnopfEinmal) {
+    const Haltefall faelle[] = {
+        {Knopf::cmdErstellen, Qt::Key_Return, Qt::NoModifier},
+        {Knopf::cmdErstellen, Qt::Key_Enter, Qt::KeypadModifier},
+        {Knopf::cmdTestdaten, Qt::Key_Return, Qt::NoModifier},
+        {Knopf::cmdTestdaten, Qt::Key_Space, Qt::NoModifier},
+    };
+    for (const Haltefall& f : faelle) {
+        QPushButton* knopf = Knopf_(f.knopf);
+        int klicks = 0;
+        auto verbindung = QObject::connect(knopf, &QPushButton::clicked, [&] { ++klicks; });
+        knopf->setFocus();
+        auto senden = [&](QEvent::Type art, bool wiederholt) {
+            QKeyEvent taste(art, f.taste, f.mod, f.taste == Qt::Key_Space ? QStringLiteral(" ") : QString(),
+                            wiederholt);
+            QApplication::sendEvent(knopf, &taste);
+        };
+        senden(QEvent::KeyPress, false);
+        for (int k = 0; k < 5; ++k) {
+            senden(QEvent::KeyRelease, true);
+            senden(QEvent::KeyPress, true);
+        }
+        senden(QEvent::KeyRelease, false);
+        QObject::disconnect(verbindung);
+        EXPECT_EQ(klicks, 1) << "Knopf " << static_cast<int>(f.knopf) << " Taste " << f.taste;
+    }
+}
+
 // Enter in a cell does what it did before: nothing reaches a button.
 TEST_F(Tastatur, EnterInEinerZelleDruecktKeinenKnopf) {
     Zelle(true, 0)->setFocus();

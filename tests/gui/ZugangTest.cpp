@@ -19,12 +19,14 @@
 
 #include "Ereignistabelle.h"
 #include "QtFenster.h"
+#include "Wertruhe.h"
 
 namespace {
 
 // A light's name: its unit and the state its colour shows.
 const QRegularExpression kAmpleName(
-    QString::fromUtf8("^((?:Zeile|Spalte|Block) [1-9]): (doppelte Ziffer|unvollständig|vollständig)$"));
+    QString::fromUtf8("^((?:Zeile|Spalte|Block) [1-9]): ((?:zuletzt )?(?:doppelte Ziffer|unvollständig|"
+                      "vollständig)(?:, Eingabetest aus)?|noch nicht geprüft)$"));
 
 class Zugang : public QtFenster {
    protected:
@@ -161,7 +163,11 @@ TEST_F(Zugang, AmplenSagenInWortenWasIhreFarbeZeigt) {
             EXPECT_EQ(Zustand(AmpleNameVon(n)), WorteFuer(Ample(n)))
                 << wann << ": " << AmpleNameVon(n).toStdString();
     };
-    wortUndFarbeStimmen("beim Start");  // all green, as painted
+    // Green at start, yet no unit is complete: the words say that nothing was checked.
+    for (int n = 0; n < 27; ++n) {
+        EXPECT_EQ(Ample(n), kQtGruen) << n;
+        EXPECT_EQ(Zustand(AmpleNameVon(n)), QString::fromUtf8("noch nicht geprüft")) << n;
+    }
 
     QTest::keyClicks(fenster.EinSudoku(0), "5");
     wortUndFarbeStimmen("nach der ersten 5");
@@ -186,20 +192,36 @@ TEST_F(Zugang, WerAufEineAmpleZeigtLiestIhrenZustand) {
     EXPECT_EQ(fenster.childAt(fenster.EinSudoku(40)->geometry().center()), fenster.EinSudoku(40));
 }
 
-// With the box unchecked, as during a solver run, the lights stay still: no words change
-// checking the box brings words and colours up to date at once.
+// With the box unchecked, as during a solver run, the lights stay still: the words say
+// that they are not checked, or what the last check found, and stay as they are while
+// the grid changes. Checking the box brings words and colours up to date at once.
 TEST_F(Zugang, AbgehakteKontrolleHaeltAuchDieWorteStill) {
     QTest::mouseClick(fenster.chkPruefen(), Qt::LeftButton);
     ASSERT_EQ(form.chkPruefen(), 0);
     QTest::keyClicks(fenster.EinSudoku(0), "5");
     QTest::keyClicks(fenster.EinSudoku(1), "5");
-    EXPECT_EQ(Zustand("Zeile 1"), QString::fromUtf8("vollständig"));
-    EXPECT_EQ(TooltipBei(AmpleRechteck(0).center()), QString::fromUtf8("Zeile 1: vollständig"));
+    EXPECT_EQ(Zustand("Zeile 1"), QString::fromUtf8("noch nicht geprüft"));
+    EXPECT_EQ(TooltipBei(AmpleRechteck(0).center()), QString::fromUtf8("Zeile 1: noch nicht geprüft"));
 
     QTest::mouseClick(fenster.chkPruefen(), Qt::LeftButton);
     EXPECT_EQ(Zustand("Zeile 1"), "doppelte Ziffer");
     EXPECT_EQ(Zustand("Zeile 2"), QString::fromUtf8("unvollständig"));
     EXPECT_EQ(WorteFuer(Ample(0)), "doppelte Ziffer");
+
+    QTest::mouseClick(fenster.chkPruefen(), Qt::LeftButton);
+    ASSERT_EQ(form.chkPruefen(), 0);
+    QTest::keyClicks(fenster.EinSudoku(0), "4");  // row 1 holds no repeat now, but its light stands
+    const QString stehend[][2] = {{"Zeile 1", "zuletzt doppelte Ziffer, Eingabetest aus"},
+                                  {"Block 1", "zuletzt doppelte Ziffer, Eingabetest aus"},
+                                  {"Zeile 2", "zuletzt unvollständig, Eingabetest aus"}};
+    for (const auto& [einheit, worte] : stehend) EXPECT_EQ(Zustand(einheit), worte) << einheit.toStdString();
+    EXPECT_EQ(WorteFuer(Ample(0)), "doppelte Ziffer");
+    EXPECT_EQ(TooltipBei(AmpleRechteck(0).center()),
+              QString::fromUtf8("Zeile 1: zuletzt doppelte Ziffer, Eingabetest aus"));
+
+    QTest::mouseClick(fenster.chkPruefen(), Qt::LeftButton);
+    EXPECT_EQ(Zustand("Zeile 1"), QString::fromUtf8("unvollständig"));
+    EXPECT_EQ(WorteFuer(Ample(0)), QString::fromUtf8("unvollständig"));
 }
 
 // Every button says what it does to which grid and whether that can be undone: two
@@ -222,12 +244,16 @@ TEST_F(Zugang, KnoepfeErklaerenSich) {
          "Überschreibt beide Gitter und "},
         {Knopf::cmdErstellen, "Erstellen", "Ein neues Rätsel der gewählten Stufe in beide Gitter schreiben.",
          "Überschreibt beide Gitter und "},
+        // Typed digits are not overwritten: Probieren tries only above them, and the search
+        // empties them when it steps back, or fails.
         {Knopf::Command6, "Probieren",
          "Rätsel durch Probieren lösen: füllt die Zellen links, die rechts leer sind.",
-         "Überschreibt dort getippte Ziffern und "},
+         "Eine dort getippte Ziffer gilt als schon probiert, es versucht nur höhere; eine richtige endet so "
+         "in einem Abbruch. Lässt sich nicht rückgängig machen."},
         {Knopf::Command2, "Ausschluß",
          "Rätsel durch Ausschließen von Kandidaten lösen: füllt die Zellen links, die rechts leer sind.",
-         "Überschreibt dort getippte Ziffern und "},
+         "Eine dort getippte Ziffer ist eine Sackgasse: Die Suche leert sie beim Zurückgehen oder endet mit "
+         "„Fehlerhafte Daten“. Lässt sich nicht rückgängig machen."},
         {Knopf::cmdAbbruch, "Abbrechen", "Laufendes Lösen oder Erstellen anhalten (Esc).",
          "Das linke Gitter behält, was bis dahin eingetragen ist."},
         {Knopf::cmdSpeichern, "Speichern", "Nur das rechte Gitter als Rätsel in eine Datei speichern.",
@@ -265,6 +291,87 @@ TEST_F(Zugang, KnoepfeErklaerenSich) {
     // The captions themselves stay as they are.
     EXPECT_EQ(fenster.Schaltflaeche(Knopf::cmdEinAus)->text(), "-->");
     EXPECT_EQ(fenster.Schaltflaeche(Knopf::cmdAusEin)->text(), "<--");
+}
+
+// The check box and the level box explain themselves as the buttons do; the level box's
+// field, which a reader may meet as the focus, says the same.
+TEST_F(Zugang, KontrollkaestchenUndStufeErklaerenSich) {
+    struct Fall {
+        QWidget* widget;
+        const char* was;
+        const char* folge;
+    };
+    const Fall faelle[] = {
+        {fenster.chkPruefen(),
+         "Nach jeder Eingabe zeigen die Ampeln, welche Zeilen, Spalten und Blöcke vollständig sind, "
+         "unvollständig oder mit doppelter Ziffer.",
+         "Ausgeschaltet bleiben die Ampeln stehen; die Löser schalten es im Lauf aus und am Ende wieder "
+         "ein."},
+        {fenster.lstStufe(), "Stufe des Rätsels, das Erstellen schreibt.",
+         "Leicht 30, mittel 25, schwer 20 Vorgaben."},
+        {fenster.lstStufe()->lineEdit(), "Stufe des Rätsels, das Erstellen schreibt.",
+         "Leicht 30, mittel 25, schwer 20 Vorgaben."},
+    };
+    for (const Fall& f : faelle) {
+        const QString was = QString::fromUtf8(f.was), folge = QString::fromUtf8(f.folge);
+        EXPECT_EQ(Von(f.widget)->text(QAccessible::Description), was + u' ' + folge) << f.was;
+    }
+    EXPECT_EQ(fenster.chkPruefen()->toolTip(),
+              QString::fromUtf8(faelle[0].was) + u'\n' + QString::fromUtf8(faelle[0].folge));
+    EXPECT_EQ(TooltipBei(fenster.lstStufe()->geometry().center()), fenster.lstStufe()->toolTip());
+    EXPECT_TRUE(fenster.lstStufe()->toolTip().startsWith(QString::fromUtf8(faelle[1].was) + u'\n'));
+}
+
+// A combo box's value change is dropped while the box is hidden, or when it repeats what
+// the box last reported: the file dialog's "Suchen in" sends one for each file its model
+// learns about, and many more while it is set up. Everything else passes.
+TEST(Wertruhe, NurWiederholteOderVersteckteWerteEinerAuswahlFallenWeg) {
+    QComboBox a, b, versteckt;
+    QLineEdit feld;
+    for (QWidget* w : std::initializer_list<QWidget*>{&a, &b, &feld}) w->show();
+    struct Fall {
+        QObject* objekt;
+        QAccessible::Event art;
+        const char* wert;
+        bool weg;
+    };
+    const Fall faelle[] = {
+        {&a, QAccessible::ValueChanged, "/home", false},  // the first report of a box
+        {&a, QAccessible::ValueChanged, "/home", true},
+        {&a, QAccessible::ValueChanged, "/home", true},
+        {&b, QAccessible::ValueChanged, "/home", false},  // each box for itself
+        {&a, QAccessible::ValueChanged, "/tmp", false},   // a new value
+        {&a, QAccessible::ValueChanged, "/home", false},
+        {&a, QAccessible::NameChanged, "", false},       // other events of the box
+        {&feld, QAccessible::ValueChanged, "5", false},  // not a combo box
+        {&feld, QAccessible::ValueChanged, "5", false},
+        {&versteckt, QAccessible::ValueChanged, "/home", true},  // a hidden box says nothing
+        {&versteckt, QAccessible::ValueChanged, "", true},
+    };
+    for (const Fall& f : faelle) {
+        if (f.art == QAccessible::ValueChanged) {
+            QAccessibleValueChangeEvent ereignis(f.objekt, QString::fromUtf8(f.wert));
+            EXPECT_EQ(WertWiederholt(&ereignis), f.weg)
+                << f.objekt->metaObject()->className() << " " << f.wert;
+        } else {
+            QAccessibleEvent ereignis(f.objekt, f.art);
+            EXPECT_EQ(WertWiederholt(&ereignis), f.weg) << f.art;
+        }
+    }
+    versteckt.show();  // shown, its first report passes: nothing reached a reader before
+    QAccessibleValueChangeEvent gezeigt(&versteckt, QStringLiteral("/home"));
+    EXPECT_FALSE(WertWiederholt(&gezeigt));
+    {
+        QComboBox neu;  // a new box, maybe where a gone one stood: its first report passes
+        neu.show();
+        QAccessibleValueChangeEvent ereignis(&neu, QStringLiteral("/tmp"));
+        EXPECT_FALSE(WertWiederholt(&ereignis));
+        EXPECT_TRUE(WertWiederholt(&ereignis));
+    }
+    QComboBox danach;
+    danach.show();
+    QAccessibleValueChangeEvent ereignis(&danach, QStringLiteral("/tmp"));
+    EXPECT_FALSE(WertWiederholt(&ereignis));
 }
 
 // On Linux a combo box's name is its text ("leicht"); the label "Stufe" names it by relation.
