@@ -17,7 +17,9 @@
 namespace {
 
 constexpr long kSchrittBudget = 20'000;  // event processings the step engine may take
-constexpr long kKnotenGrenze = 20'000;   // search nodes a guided run may take
+// Search nodes a guided run may take on its own: those beside the clause solver's thread
+// depend on its timing, and are not counted (Wegweiser::Knoten).
+constexpr long kKnotenGrenze = 20'000;
 
 const char* const kFremdeTexte[] = {"0", "-1",  "-3",  "abc",  "2.5", " 7 ",
                                     "9", "&H3", "1e1", "-0.4", "x7",  "99999"};

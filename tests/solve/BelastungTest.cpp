@@ -25,7 +25,9 @@
 
 namespace {
 
-// Far above what the slowest board found by the benchmark's hunt needs.
+// Far above what the slowest board found by the benchmark's hunt needs. It bounds the
+// free search's own nodes only: those beside the clause solver's thread depend on its
+// timing (Wegweiser::Knoten).
 constexpr long kKnotenGrenze = 20'000;
 
 // Event processings the step engine may take on a board before it is stopped and the
