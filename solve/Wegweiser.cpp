@@ -46,7 +46,7 @@ struct Gezaehlt {
     Gezaehlt& operator=(const Gezaehlt&) = delete;
 };
 
-std::atomic<long> faedenGestartet{0};
+std::atomic<long> faedenGestartet{0};  // Wegweiser::FaedenGestartet
 
 // The clause solver's thread: started for one question, stopped and joined whichever
 // way the question ends, so that nothing it uses outlives it.

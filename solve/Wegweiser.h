@@ -103,7 +103,8 @@ class Wegweiser {
     // search up to its budget. Limits check these: they do not depend on how long the
     // clause solver takes once a question is past its budget. Which search decided a
     // question may still change the completion kept, and so which later questions are
-    // searched, but that moves the count by a fifth at most on the hunted boards.
+    // searched: that moves the count by up to a fifth on the hunted boards (636 to 772
+    // nodes on one), never by the length of a race.
     long Knoten() const { return knoten_; }
     // Nodes of the free search while it races the clause solver: as many as fit into the
     // time the clause solver takes, so they change from run to run (one board: 5,445, 453
