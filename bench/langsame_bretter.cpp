@@ -56,7 +56,7 @@ Messung Messen(const Jagdbrett& brett) {
             ausschluss ? Ausschlussverfahren(f.form) : Probieren(f.form);
             beste = std::min(beste, WandSekunden() - start);
             m.label[ausschluss] = f.form.lblZeit();
-            m.knoten[ausschluss] = f.form.suchknoten;
+            m.knoten[ausschluss] = f.form.suchknoten + f.form.rennknoten;
         }
         m.us[ausschluss] = beste * 1e6;
     }

@@ -134,8 +134,10 @@ class frmSudoku {
     // every step (the end-to-end tests' long runs, and the yardstick of the tests).
     static constexpr long kNieFragen = -1;
     long ungefragteSchritte = 0;
-    // Search nodes the guide spent in the last solver run (read by tests and benchmarks).
+    // Search nodes the guide spent in the last solver run (read by tests and benchmarks):
+    // the free search's own, and those beside the clause solver (Wegweiser::Knoten).
     long suchknoten = 0;
+    long rennknoten = 0;
 
     // --- the random generator of the puzzle generator, for the whole run ----------------
     Zufall zufall;

@@ -2,9 +2,12 @@
 // Fuzzes the guided runs of both solvers over boards a user can make. Byte i (0..80)
 // says what cell i holds: nothing, a given digit in both grids, a digit typed into the
 // left grid only, or an odd text in either grid; byte 81 picks the solver and whether
-// the guide is first asked at the first or the 51st step. The run fails when the guide's search takes
-// more than kKnotenGrenze nodes, and when the step engine alone, run on a twin window
-// within a small budget of steps, ends anywhere else than the guided run did.
+// the guide is first asked at the first or the 51st step. Any bytes after it come in
+// pairs, a cell and the left text it gets last: a digit, or nothing for 0. So a given
+// can hold another digit on the left, or none (fuzz/seed.py writes such boards).
+// The run fails when the guide's search takes more than kKnotenGrenze nodes, and when
+// the step engine alone, run on a twin window within a small budget of steps, ends
+// anywhere else than the guided run did.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -17,7 +20,9 @@
 namespace {
 
 constexpr long kSchrittBudget = 20'000;  // event processings the step engine may take
-constexpr long kKnotenGrenze = 20'000;   // search nodes a guided run may take
+// Search nodes a guided run may take on its own: those beside the clause solver's thread
+// depend on its timing, and are not counted (Wegweiser::Knoten).
+constexpr long kKnotenGrenze = 20'000;
 
 const char* const kFremdeTexte[] = {"0", "-1",  "-3",  "abc",  "2.5", " 7 ",
                                     "9", "&H3", "1e1", "-0.4", "x7",  "99999"};
@@ -41,6 +46,11 @@ void Aufbauen(frmSudoku& form, const uint8_t* daten, size_t groesse) {
                     form.AusTextSetzen(i, kFremdeTexte[(b / 4) % std::size(kFremdeTexte)]);
                 break;
         }
+    }
+    // The left grid changed behind the right one: a given deleted, or another digit.
+    for (size_t k = 82; k + 1 < groesse; k += 2) {
+        const int ziffer = daten[k + 1] % 10;
+        form.EinTextSetzen(daten[k] % 81, ziffer ? std::string(1, static_cast<char>('0' + ziffer)) : "");
     }
 }
 

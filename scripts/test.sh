@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, then: checks the formatting of every source, builds
 # and runs the toolkit-free unit tests and the fuzz corpora under AddressSanitizer
-# and UndefinedBehaviorSanitizer, and finally builds the program and runs what
-# needs it (widget tests, end-to-end journeys, the package). Each test runs once.
+# and UndefinedBehaviorSanitizer, the solver corpora under ThreadSanitizer
+# (scripts/tsan.sh), and finally builds the program and runs what needs it
+# (widget tests, end-to-end journeys, the package). Each test runs once.
 # Deterministic: timed fuzzing runs apart, with scripts/fuzz.sh; the benchmarks
 # are built and run by scripts/bench.sh.
 set -euo pipefail
@@ -22,6 +23,9 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSUDOKU_SANITIZE
 cmake --build build-sanitize
 (cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 SUDOKU_VERGLEICH_KNOTEN=20000 \
     ctest --output-on-failure -j2)
+
+echo "== Data races between the solvers' guide and its clause solver thread =="
+bash scripts/tsan.sh
 
 echo "== The program, its widgets, journeys and package =="
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON -DSUDOKU_KERNTESTS=OFF \

@@ -204,6 +204,7 @@ void Ausschlussverfahren(frmSudoku& form) {
         LaufEnde ende =
             form.EinUeberlaeufe() > 0 ? LaufEnde::Fehlgeschlagen : AusschlussSchleife(form, wegweiser);
         form.suchknoten = wegweiser.Knoten();
+        form.rennknoten = wegweiser.Rennknoten();
         LaufBeenden(form, ende, startzeit);
     } catch (...) {
         LaufFehlgeschlagen(form);

@@ -149,6 +149,7 @@ void Probieren(frmSudoku& form) {
         Wegweiser wegweiser(form, true);
         const ProbierEnde ende = ProbierSchleife(form, wegweiser);
         form.suchknoten = wegweiser.Knoten();
+        form.rennknoten = wegweiser.Rennknoten();
         switch (ende) {
             case ProbierEnde::Loesung:
                 LaufGeloest(form, startzeit);

@@ -46,12 +46,16 @@ struct Gezaehlt {
     Gezaehlt& operator=(const Gezaehlt&) = delete;
 };
 
+std::atomic<long> faedenGestartet{0};  // Wegweiser::FaedenGestartet
+
 // The clause solver's thread: started for one question, stopped and joined whichever
 // way the question ends, so that nothing it uses outlives it.
 class Klauselfaden {
    public:
     Klauselfaden(std::atomic<bool>& aufhoeren, std::function<void()> arbeit)
-        : aufhoeren_(aufhoeren), faden_(std::move(arbeit)) {}
+        : aufhoeren_(aufhoeren), faden_(std::move(arbeit)) {
+        ++faedenGestartet;
+    }
     ~Klauselfaden() { Anhalten(); }
     Klauselfaden(const Klauselfaden&) = delete;
     Klauselfaden& operator=(const Klauselfaden&) = delete;
@@ -137,6 +141,8 @@ bool Wegweiser::WurzelIstDieVon(const Frage& frage) const {
            (frage.variablen | frage.gesetzt) == wurzel_.frage.variablen &&
            GleichesUmfeld(wurzel_.frage, frage);
 }
+
+long Wegweiser::FaedenGestartet() { return faedenGestartet; }
 
 Wegweiser::Wegweiser(frmSudoku& form, bool pruefenHaelt, Suchbudget budget)
     : form_(form), pruefenHaelt_(pruefenHaelt), budget_(budget) {}
@@ -313,7 +319,7 @@ void Wegweiser::BeideSuchen(const Frage& frage, bool wurzel, const Aufgabe& aufg
                     // thread's time slice to run out, a few milliseconds per question.
                     std::this_thread::yield();
                 },
-                knoten_);
+                rennknoten_);
             befund.loesungen = LoesungenSuchen(anfang, 2, befund.zeuge, &zweiter, gezaehlt.zaehler);
             return;  // the thread is stopped on the way out
         } catch (const Ueberholt&) {

@@ -100,7 +100,20 @@ class Wegweiser {
     // that cell takes any other digit that no other cell of its units holds, and when
     // besides more variables are held, each on such a digit.
     std::optional<bool> Erinnerte(const Frage& frage, int zelle = -1, bool* jedeFreieZiffer = nullptr);
+    // Nodes of the free search on its own: the walks in index order, and each question's
+    // search up to its budget. Limits check these: they do not depend on how long the
+    // clause solver takes once a question is past its budget. Which search decided a
+    // question may still change the completion kept, and so which later questions are
+    // searched: that moves the count by up to a fifth on the hunted boards (636 to 772
+    // nodes on one), never by the length of a race.
     long Knoten() const { return knoten_; }
+    // Nodes of the free search while it races the clause solver: as many as fit into the
+    // time the clause solver takes, so they change from run to run (one board: 5,445, 453
+    // and 325). They are bounded by time, which the benchmarks measure, not by a count.
+    long Rennknoten() const { return rennknoten_; }
+    // Clause solver threads that every guide of this process has started so far: tests and
+    // the corpus replays read it to know that a board reaches the clause solver.
+    static long FaedenGestartet();
     // How many answers came from remembered refutations.
     long Widerlegt() const { return widerlegt_; }
 
@@ -163,7 +176,7 @@ class Wegweiser {
     frmSudoku& form_;
     bool pruefenHaelt_;
     Suchbudget budget_;
-    long knoten_ = 0;
+    long knoten_ = 0, rennknoten_ = 0;
     Befund letzte_, wurzel_;
     std::optional<Angefangen> wurzelAngefangen_;  // the root's board while wurzel_ is begun but not searched
     std::unique_ptr<Klauselloeser> wurzelKlauseln_;  // the root put to the clause solver, once it needed it

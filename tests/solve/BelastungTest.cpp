@@ -18,14 +18,18 @@
 #include "Brettbefehle.h"
 #include "Einheiten.h"
 #include "Getippt.h"
+#include "Jagdbrett.h"
 #include "Loesertest.h"
 #include "Probieren.h"
 #include "Puzzlesammlung.h"
 #include "Schrittweise.h"
+#include "Wegweiser.h"
 
 namespace {
 
-// Far above what the slowest board found by the benchmark's hunt needs.
+// Far above what the slowest board found by the benchmark's hunt needs. It bounds the
+// free search's own nodes only: those beside the clause solver's thread depend on its
+// timing (Wegweiser::Knoten).
 constexpr long kKnotenGrenze = 20'000;
 
 // Event processings the step engine may take on a board before it is stopped and the
@@ -210,6 +214,35 @@ TEST(Belastung, HarteMitGetipptenZiffern) {
     std::printf("%d runs with typed digits, %d compared with the step engine: the slowest took %ld nodes\n",
                 laeufe, verglichen, langsamste);
     EXPECT_EQ(laeufe, 25 * 12);
+    EXPECT_LT(langsamste, kKnotenGrenze);
+}
+
+// The boards kept from the hunts for slow boards (bench/gejagte_bretter.txt), both
+// grids as the user left them. On many of them the free search exceeds its budget and
+// races the clause solver's thread, so their runs take another number of nodes each
+// time; the bound holds all the same, since it counts the free search's own nodes only.
+TEST(Belastung, GejagteBretterMitKlauselfaden) {
+    const std::vector<Jagdbrett> bretter =
+        JagdbretterLesen(std::string(SUDOKU_PUZZLE_DATA) + "/../gejagte_bretter.txt");
+    ASSERT_GT(bretter.size(), 200u);
+    long langsamste = 0;
+    int verglichen = 0, mitFaden = 0;
+    for (const Jagdbrett& brett : bretter)
+        for (bool ausschluss : {true, false}) {
+            SCOPED_TRACE("right " + brett.rechts + " left " + brett.links);
+            auto aufbau = [&](frmSudoku& form) {
+                RechtsSchreiben(form, brett.rechts);
+                LinksSchreiben(form, brett.links);
+            };
+            const long vorher = Wegweiser::FaedenGestartet();
+            langsamste = std::max(langsamste, Pruefen(ausschluss, aufbau, Schrittgrenze(), verglichen));
+            mitFaden += Wegweiser::FaedenGestartet() > vorher;
+        }
+    std::printf(
+        "%zu hunted boards, %d runs started the clause solver's thread, %d compared with the step engine: "
+        "the slowest took %ld nodes of its own\n",
+        bretter.size(), mitFaden, verglichen, langsamste);
+    EXPECT_GT(mitFaden, static_cast<int>(bretter.size()) / 2);
     EXPECT_LT(langsamste, kKnotenGrenze);
 }
 

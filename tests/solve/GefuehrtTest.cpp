@@ -20,6 +20,7 @@
 #include "Probieren.h"
 #include "Puzzlesammlung.h"
 #include "Schrittweise.h"
+#include "Wegweiser.h"
 
 namespace {
 
@@ -289,6 +290,51 @@ TEST(Gefuehrt, BesondereBretterWieDieSchrittmaschine) {
             SCOPED_TRACE(fall.name);
             EXPECT_TRUE(Vergleichen(loeser, fall.aufbau, 50'000'000));
         }
+}
+
+// Boards on which the free search decides some question only past its budget, so that
+// the clause solver's thread races it: from the hunt for slow boards
+// (bench/gejagte_bretter.txt), where the step engine ends soon, and one that a
+// hunt for such boards made from them. Both grids as the user left them ('.' empty):
+// givens deleted or changed on the left, and digits typed.
+TEST(Gefuehrt, MitKlauselfadenWieDieSchrittmaschine) {
+    struct Fall {
+        const char* rechts;
+        const char* links;
+        Loeser loeser;
+    };
+    const Fall faelle[] = {
+        {"25..25..8.........75.248816.49..5.3............27......2..7..9....3...9...8.2...1",
+         "25.8.5...3.8...8.355.5.8.66..9..5......9..9..2....3....2....29.7...5..9..4.35..81",
+         Loeser::Ausschluss},
+        {".8........6.5..7.....4...8.94..3..3..9...9....1.69.6..17........2.3872231...78...",
+         ".861..64...7.....43..4.11..64..31...3...57...28..9.6..1....2..24513.7.2.1....8336",
+         Loeser::Ausschluss},
+        {"..6.5..16.........5...7..8......4...9417..5....52....9....4.......866...7....9.94",
+         "..6..3..........7...5.2........94.....17.8.4.3..2...69..9.........81....74.9..29.",
+         Loeser::Ausschluss},
+        {"......9......38...9...3.7...7...2........41.7335.....5...2.2..4........9....6..6.",
+         ".4....9...7.5.8..2.....57.2....7...5.....41.4.5..1..55.3.2.2..........69494.3.76.",
+         Loeser::Ausschluss},
+        {"9....8......1..5.4...3..5......5...9..58..6....97....8.....37...9.42..42...1.97..",
+         ".....81.......9.74...3.........5.2.9...8..6...89......2.....3..19.42..4.6...397..",
+         Loeser::Ausschluss},
+        {"29....6.1..796..35..4.....5..9...1......6....9..5.9..88..114.4.423....6...98.67.4",
+         "29....671..7..1.35..1.5.7...7.98.1....9.6.2.7.3.5.9..88..614.4.423.7..6.96.8.7..4",
+         Loeser::Probieren},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::string("right ") + fall.rechts + " left " + fall.links);
+        const long vorher = Wegweiser::FaedenGestartet();
+        EXPECT_TRUE(Vergleichen(
+            fall.loeser,
+            [&](frmSudoku& form) {
+                RechtsSchreiben(form, fall.rechts);
+                LinksSchreiben(form, fall.links);
+            },
+            50'000'000));
+        EXPECT_GT(Wegweiser::FaedenGestartet(), vorher);
+    }
 }
 
 // "Abbrechen" pressed at the first event processing ends the run as the step

@@ -312,6 +312,32 @@ TEST(Wegweiser, WiderlegungBeantwortetSpaetereFragen) {
     EXPECT_GT(ja, 0);  // some of them can be completed, so a wrong "no" would show
 }
 
+// What node limits check does not depend on the race: on questions past the free
+// search's budget, its own nodes are the same whether the clause solver races it or
+// decides alone, and the nodes raced are counted apart. Two questions "Ausschluß" puts
+// on a board from a hunt for slow boards: the root of the run, and one below it.
+TEST(Wegweiser, EigeneKnotenUnabhaengigVomRennen) {
+    const Frage unten =
+        AusZeilen("230104058419580600080020000000030024000210000000300060000000000001000230000000000",
+                  "000000000000000011101101111111101100101001101111000101111111111110001001111111111",
+                  "110101011100110000000000000000000000000000000000000000000000000000000000000000000");
+    Frage wurzel = unten;
+    wurzel.variablen = unten.variablen | unten.gesetzt;
+    wurzel.gesetzt = Zellmenge{};
+    const Suchbudget budget{};
+    for (const Frage& frage : {wurzel, unten}) {
+        SCOPED_TRACE(frage.gesetzt.leer() ? "root" : "below the root");
+        Fenster f, g;
+        Wegweiser rennen(f.form, false, budget);
+        Wegweiser allein(g.form, false, Suchbudget{budget.knoten, budget.knotenNachKlauseln, true});
+        const long vorher = Wegweiser::FaedenGestartet();
+        EXPECT_EQ(rennen.Loesbar(frage), allein.Loesbar(frage));
+        EXPECT_GE(Wegweiser::FaedenGestartet() - vorher, 2);
+        EXPECT_EQ(rennen.Knoten(), allein.Knoten());
+        EXPECT_EQ(allein.Rennknoten(), 0);
+    }
+}
+
 // The clause solver finds as many completions (up to two) as the free search, and
 // each is one; on the deleted-given board it refutes what the free search needs
 // hundreds of thousands of nodes for.
