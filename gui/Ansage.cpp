@@ -15,11 +15,37 @@ QAccessibleInterface* AnsageSchnittstelle(const QString&, QObject* objekt) {
         return new QAccessibleWidget(ansage, QAccessible::Notification);
     return nullptr;
 }
+
+// Every window's Ansage, and the update handler that asks them, in a chain like the
+// cells' quiet (Zellenzugang.cpp): what passes goes to the handler found before, or to
+// the platform.
+std::vector<Ansage*>& Ansagen() {
+    static std::vector<Ansage*> alle;
+    return alle;
+}
+
+QAccessible::UpdateHandler handlerDavor = nullptr;
+
+void Melden(QAccessibleEvent* ereignis);
+
+void Weiterreichen(QAccessibleEvent* ereignis) {
+    QAccessible::installUpdateHandler(handlerDavor);
+    QAccessible::updateAccessibility(ereignis);
+    QAccessible::installUpdateHandler(Melden);
+}
+
+void Melden(QAccessibleEvent* ereignis) {
+    for (Ansage* ansage : Ansagen())
+        if (ansage->Zurueckhalten(ereignis)) return;
+    Weiterreichen(ereignis);
+}
 }  // namespace
 
-Ansage::Ansage(QWidget* fenster, const frmSudoku& form) : QWidget(fenster), form_(form) {
-    static const bool angemeldet = (QAccessible::installFactory(AnsageSchnittstelle), true);
+Ansage::Ansage(QWidget* fenster, const frmSudoku& form) : QWidget(fenster), fenster_(fenster), form_(form) {
+    static const bool angemeldet = (QAccessible::installFactory(AnsageSchnittstelle),
+                                    handlerDavor = QAccessible::installUpdateHandler(Melden), true);
     (void)angemeldet;
+    Ansagen().push_back(this);
     setGeometry(0, 0, 1, 1);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setVisible(false);
@@ -36,9 +62,39 @@ Ansage::Ansage(QWidget* fenster, const frmSudoku& form) : QWidget(fenster), form
     });
 }
 
+// What it still held dies with the window.
+Ansage::~Ansage() { std::erase(Ansagen(), this); }
+
+// Only name and description changes of the window's widgets off the focus wait: what the
+// focus says, and the window's title, a reader speaks as they come.
+bool Ansage::Zurueckhalten(QAccessibleEvent* ereignis) {
+    if (!halten_) return false;
+    const QAccessible::Event art = ereignis->type();
+    if (art != QAccessible::NameChanged && art != QAccessible::DescriptionChanged) return false;
+    auto* widget = qobject_cast<QWidget*>(ereignis->object());
+    if (!widget || widget == this || widget->isWindow() || widget->hasFocus() ||
+        !fenster_->isAncestorOf(widget))
+        return false;
+    for (const auto& [objekt, welche] : gehalten_)
+        if (objekt == widget && welche == art) return true;
+    gehalten_.emplace_back(widget, art);
+    return true;
+}
+
+void Ansage::Freigeben() {
+    auto gehalten = std::move(gehalten_);
+    gehalten_.clear();
+    for (const auto& [objekt, art] : gehalten) {
+        if (!objekt) continue;
+        QAccessibleEvent ereignis(objekt.data(), art);
+        Weiterreichen(&ereignis);
+    }
+}
+
 // No announcement while a reaction runs: a long one processes events, and the pause
 // must not end inside it.
 void Ansage::Beginnen() {
+    halten_ = true;
     if (++laufend_ == 1 && laufSichtbar_) lauf_.start();  // "Abbrechen" still showed from before
     pause_.stop();
     buch_.Oeffnen(form_);
@@ -76,14 +132,17 @@ void Ansage::LaufZeigen(bool laeuft) {
 
 void Ansage::Sprechen() {
     QString text = QString::fromStdString(buch_.Schliessen(form_));
-    if (text.isEmpty()) return;
-    Sagen(text);
+    if (!text.isEmpty()) Sagen(text);
+    halten_ = false;
+    Freigeben();
 }
 
+// What was held back follows the show event at once; a run goes on holding.
 void Ansage::Sagen(const QString& text) {
     hide();  // shown anew even when the last announcement is still showing
     setAccessibleName(text);
     show();
     ++anzahl_;
     verbergen_.start();
+    Freigeben();
 }

@@ -10,12 +10,23 @@
 // short pause after the last one, so the reaction's own events reach the reader first,
 // and quick keystrokes make one announcement. A few seconds later it hides again, so a
 // review of the screen meets only what the eyes see.
+//
+// Orca drops a notification's show event while its queue is long (more than 100 events
+// waiting, or more than 50 when a focus or selection event arrives), and a command changes
+// the words of many widgets off the focus (the 27 lights, the cells' "Vorgabe"). So while
+// a reaction is open, those name and description changes are held back, each widget's
+// once, and told to the bus right after the announcement: the announcement is never queued
+// behind them, and a light that changes many times in a run is told once.
 #pragma once
 
+#include <QAccessible>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "Ansagetexte.h"
 
@@ -51,9 +62,20 @@ class Ansage : public QWidget {
     QString Zuletzt() const { return accessibleName(); }
     int Anzahl() const { return anzahl_; }
 
+    // Takes an accessibility event that is to wait for the announcement; false when it
+    // goes to the bus at once.
+    bool Zurueckhalten(QAccessibleEvent* ereignis);
+
+    ~Ansage() override;
+
    private:
     void Sprechen();
     void Sagen(const QString& text);
+    void Freigeben();  // tells the bus what was held back
+
+    QWidget* const fenster_;
+    bool halten_ = false;  // from a reaction's start until its announcement went out
+    std::vector<std::pair<QPointer<QObject>, QAccessible::Event>> gehalten_;
 
     const frmSudoku& form_;
     Ansagebuch buch_;

@@ -14,6 +14,7 @@ boxes on a German desktop, after each of which Orca must follow the keyboard aga
 Needs Debian's orca, dbus-daemon and at-spi2-core besides the tools of harness.py."""
 import argparse
 import os
+import re
 import subprocess
 import sys
 import traceback
@@ -82,6 +83,10 @@ class OrcaSession(Session):
         said = self.orca.wait_said(what, pattern, mark, timeout=timeout) if pattern else None
         self.orca.wait_quiet()
         self.count(name, len(self.orca.events(mark)), bound)
+        if pattern and pattern.startswith(announced("")[:-4]):
+            ahead = words_ahead_of_announcement(self.orca.sourced_events(mark))
+            check(not ahead, f"{what}: Orca received these words ahead of the announcement, which can drop it "
+                             f"behind them: {ahead[:5]} ({len(ahead)} in all)")
         if bound == MOST_EVENTS:
             check(self.orca.deluges(mark) == 0, f"{what}: Orca dropped events in a deluge")
         return said, self.orca.speech(mark)
@@ -102,6 +107,27 @@ class OrcaSession(Session):
             wait_for(f"the dialog of {button} to close", lambda: not dialog_window(self), timeout=20)
         self.step(name, close, pattern, what)
         self.count(name + "_mit_dialog", len(self.orca.events(whole)), MOST_DIALOG_EVENTS)
+
+
+# The words of a light ("Zeile 4: vollständig") and a cell ("Links, Zeile 1, Spalte 2").
+LIGHT = re.compile(r"^(?:Zeile|Spalte|Block) \d: ")
+CELL = re.compile(r"^(?:Links|Rechts), Zeile \d, Spalte \d$")
+
+
+def words_ahead_of_announcement(events):
+    """The lights' names and cells' descriptions that Orca received ahead of the first
+    announcement among `events` (sourced_events). Orca drops a notification's show event
+    while more than 100 events wait in its queue, or more than 50 when a focus event comes:
+    a command's many changed words must come after it. A description of the cell that has
+    the focus is spoken at once, and may come first."""
+    shown = next((k for k, (kind, role, _, detail) in enumerate(events)
+                  if kind == "object:state-changed:showing" and role == "notification" and detail == 1), None)
+    if shown is None:
+        return []
+    focused = {name for kind, _, name, detail in events[:shown] if kind == "object:state-changed:focused" and detail}
+    return [f"{role} {name}" for kind, role, name, _ in events[:shown]
+            if (kind == "object:property-change:accessible-name" and LIGHT.match(name)) or
+            (kind == "object:property-change:accessible-description" and CELL.match(name) and name not in focused)]
 
 
 def announced(text):

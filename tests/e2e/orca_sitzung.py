@@ -18,6 +18,8 @@ from harness import JourneyFailure, check, read_pipe_line, stop_process, wait_fo
 
 SPEECH = re.compile(r" - SPEECH OUTPUT: '(.*)'(?: voice=\w+)? ?\[?\{.*\}\]?$")  # then the voice
 EVENT = re.compile(r" - EVENT MANAGER: (\S+) for .* in \[application \| (\S+)\]")
+# An event with its source: type, role, name and the first detail (for showing: 1 shown).
+EVENT_SOURCE = re.compile(r" - EVENT MANAGER: (\S+) for \[([^|\]]*?) \| ?([^\]]*)\] in \[application \| (\S+)\] \((-?\d+),")
 DELUGE = " - EVENT MANAGER: DELUGE!"  # more than 100 events queued: Orca drops some
 # A window's activation as Orca receives it: the type and the window's role.
 WINDOW_EVENT = re.compile(r" - EVENT MANAGER: (window:(?:de)?activate) for \[([^|\]]*?) \|.*in \[application \| (\S+)\]")
@@ -175,6 +177,12 @@ class Orca:
     def events(self, mark=0, app="sudoku"):
         """The types of the events Orca received from the application since the mark."""
         return [m.group(1) for m in map(EVENT.search, self._since(mark)) if m and m.group(2) == app]
+
+    def sourced_events(self, mark=0, app="sudoku"):
+        """(type, role, name, detail1) of each event Orca received from the application
+        since the mark, in the order it received them."""
+        return [(m.group(1), m.group(2).strip(), m.group(3), int(m.group(5)))
+                for m in map(EVENT_SOURCE.search, self._since(mark)) if m and m.group(4) == app]
 
     def window_events(self, mark=0, app="sudoku"):
         """(type, role) of each window:activate and window:deactivate Orca received from
