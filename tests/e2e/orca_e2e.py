@@ -100,6 +100,12 @@ class OrcaSession(Session):
         whole = self.orca.mark()
         self.click(button)
         wait_for(f"the dialog of {button}", lambda: dialog_window(self), timeout=20)
+        # On a busy machine the window maps well before the program has told the bus of it:
+        # the dialog's own events belong to the dialog, not to the Return that closes it.
+        wait_for(f"Orca to hear the dialog of {button}",
+                 lambda: any(t == "window:activate" and role in DIALOG_ROLES
+                             for t, role in self.orca.window_events(whole)), timeout=30)
+        self.orca.wait_quiet()
         self.type_text(file_name)  # the name field has the focus when the dialog opens
 
         def close():
