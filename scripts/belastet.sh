@@ -26,6 +26,7 @@ stop_loops() {
     for pid in "${loops[@]}"; do kill "$pid" 2>/dev/null || true; done
 }
 trap stop_loops EXIT
+trap "exit 130" INT TERM
 for ((core = 0; core < $(nproc); core++)); do
     sh -c 'while :; do :; done' &
     loops+=($!)
