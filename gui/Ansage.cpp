@@ -4,11 +4,17 @@
 #include "Ansage.h"
 
 #include <QAccessibleWidget>
+#include <algorithm>
 
 namespace {
 constexpr int kPauseMs = 300;      // after the last reaction, so its own events come first
 constexpr int kSichtbarMs = 3000;  // then it leaves the screen's review again
 constexpr int kLaufMs = 1000;      // a run that takes longer is said while it goes on
+// After an announcement the held events wait until a busy reader has taken it from its
+// queue, then follow a few at a time, slower than Orca takes them on a busy machine.
+constexpr int kNachAnsageMs = 600;
+constexpr int kFreigabeMs = 100;
+constexpr std::size_t kJeFreigabe = 8;
 
 QAccessibleInterface* AnsageSchnittstelle(const QString&, QObject* objekt) {
     if (auto* ansage = dynamic_cast<Ansage*>(objekt))
@@ -55,6 +61,8 @@ Ansage::Ansage(QWidget* fenster, const frmSudoku& form) : QWidget(fenster), fens
     verbergen_.setSingleShot(true);
     verbergen_.setInterval(kSichtbarMs);
     connect(&verbergen_, &QTimer::timeout, this, &QWidget::hide);
+    freigabe_.setSingleShot(true);
+    connect(&freigabe_, &QTimer::timeout, this, &Ansage::Freigeben);
     lauf_.setSingleShot(true);
     lauf_.setInterval(kLaufMs);
     connect(&lauf_, &QTimer::timeout, this, [this] {
@@ -66,9 +74,10 @@ Ansage::Ansage(QWidget* fenster, const frmSudoku& form) : QWidget(fenster), fens
 Ansage::~Ansage() { std::erase(Ansagen(), this); }
 
 // Only name and description changes of the window's widgets off the focus wait: what the
-// focus says, and the window's title, a reader speaks as they come.
+// focus says, and the window's title, a reader speaks as they come. While some still
+// wait, later ones queue behind them, so the bus learns each widget's words in order.
 bool Ansage::Zurueckhalten(QAccessibleEvent* ereignis) {
-    if (!halten_) return false;
+    if (!halten_ && gehalten_.empty()) return false;
     const QAccessible::Event art = ereignis->type();
     if (art != QAccessible::NameChanged && art != QAccessible::DescriptionChanged) return false;
     auto* widget = qobject_cast<QWidget*>(ereignis->object());
@@ -81,20 +90,27 @@ bool Ansage::Zurueckhalten(QAccessibleEvent* ereignis) {
     return true;
 }
 
+// The oldest few; the rest after the next interval. Not while a reaction is open: its
+// announcement comes first.
 void Ansage::Freigeben() {
-    auto gehalten = std::move(gehalten_);
-    gehalten_.clear();
-    for (const auto& [objekt, art] : gehalten) {
+    if (laufend_ > 0) return;
+    const std::size_t anzahl = std::min(kJeFreigabe, gehalten_.size());
+    std::vector<std::pair<QPointer<QObject>, QAccessible::Event>> jetzt(gehalten_.begin(),
+                                                                        gehalten_.begin() + anzahl);
+    gehalten_.erase(gehalten_.begin(), gehalten_.begin() + anzahl);
+    for (const auto& [objekt, art] : jetzt) {
         if (!objekt) continue;
         QAccessibleEvent ereignis(objekt.data(), art);
         Weiterreichen(&ereignis);
     }
+    if (!gehalten_.empty()) freigabe_.start(kFreigabeMs);
 }
 
 // No announcement while a reaction runs: a long one processes events, and the pause
 // must not end inside it.
 void Ansage::Beginnen() {
     halten_ = true;
+    freigabe_.stop();
     if (++laufend_ == 1 && laufSichtbar_) lauf_.start();  // "Abbrechen" still showed from before
     pause_.stop();
     buch_.Oeffnen(form_);
@@ -132,17 +148,20 @@ void Ansage::LaufZeigen(bool laeuft) {
 
 void Ansage::Sprechen() {
     QString text = QString::fromStdString(buch_.Schliessen(form_));
-    if (!text.isEmpty()) Sagen(text);
     halten_ = false;
-    Freigeben();
+    if (!text.isEmpty())
+        Sagen(text);
+    else if (!gehalten_.empty())
+        freigabe_.start(0);
 }
 
-// What was held back follows the show event at once; a run goes on holding.
+// What was held back follows a moment after the show event; a run goes on holding until
+// it ends.
 void Ansage::Sagen(const QString& text) {
     hide();  // shown anew even when the last announcement is still showing
     setAccessibleName(text);
     show();
     ++anzahl_;
     verbergen_.start();
-    Freigeben();
+    if (!gehalten_.empty()) freigabe_.start(kNachAnsageMs);
 }

@@ -81,12 +81,16 @@ class OrcaSession(Session):
         mark = self.orca.mark()
         action()
         said = self.orca.wait_said(what, pattern, mark, timeout=timeout) if pattern else None
-        self.orca.wait_quiet()
+        announcing = bool(pattern) and pattern.startswith(announced("")[:-4])
+        # The words that the command changed follow its announcement after a moment.
+        self.orca.wait_quiet(seconds=1.5 if announcing else 0.6)
         self.count(name, len(self.orca.events(mark)), bound)
-        if pattern and pattern.startswith(announced("")[:-4]):
+        if announcing:
             ahead = words_ahead_of_announcement(self.orca.sourced_events(mark))
             check(not ahead, f"{what}: Orca received these words ahead of the announcement, which can drop it "
                              f"behind them: {ahead[:5]} ({len(ahead)} in all)")
+            longest = self.orca.announcement_wait(mark)
+            check(longest == 0, f"{what}: the announcement waited in Orca's queue of {longest} events")
         if bound == MOST_EVENTS:
             check(self.orca.deluges(mark) == 0, f"{what}: Orca dropped events in a deluge")
         return said, self.orca.speech(mark)
@@ -313,6 +317,8 @@ def through_dialog(s, button, what, name=None, pattern=None, then=()):
     wait_for(f"{what}: only the main window left", lambda: s.program_windows() == [s.window], timeout=20)
     if pattern:
         orca.wait_said(what, pattern, mark)
+        longest = orca.announcement_wait(mark)
+        check(longest == 0, f"{what}: the announcement waited in Orca's queue of {longest} events")
     orca.wait_quiet()
     events = orca.events(mark)
     s.count(f"{what}_mit_dialog", len(events), MOST_DIALOG_EVENTS)
