@@ -10,12 +10,24 @@
 // short pause after the last one, so the reaction's own events reach the reader first,
 // and quick keystrokes make one announcement. A few seconds later it hides again, so a
 // review of the screen meets only what the eyes see.
+//
+// Orca drops a notification's show event while its queue is long: it ignores one that
+// arrives while more than 100 events wait, and it drops one still waiting (or skips it at
+// its turn) while more than 50 wait. A command changes the words of many widgets off the
+// focus (the 27 lights, up to 81 cells' "Vorgabe"). So from a reaction's start those name
+// and description changes are held back, each widget's once, and told to the bus only a
+// moment after the announcement, a few at a time: neither ahead of it nor right behind it
+// does the queue grow long, and a light that changes many times in a run is told once.
 #pragma once
 
+#include <QAccessible>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "Ansagetexte.h"
 
@@ -51,9 +63,21 @@ class Ansage : public QWidget {
     QString Zuletzt() const { return accessibleName(); }
     int Anzahl() const { return anzahl_; }
 
+    // Takes an accessibility event that is to wait for the announcement; false when it
+    // goes to the bus at once.
+    bool Zurueckhalten(QAccessibleEvent* ereignis);
+
+    ~Ansage() override;
+
    private:
     void Sprechen();
     void Sagen(const QString& text);
+    void Freigeben();  // tells the bus a few of the events held back
+
+    QWidget* const fenster_;
+    bool halten_ = false;  // from a reaction's start until its announcement went out
+    std::vector<std::pair<QPointer<QObject>, QAccessible::Event>> gehalten_;  // oldest first
+    QTimer freigabe_;                                                         // the next few held events
 
     const frmSudoku& form_;
     Ansagebuch buch_;

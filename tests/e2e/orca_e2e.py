@@ -14,6 +14,7 @@ boxes on a German desktop, after each of which Orca must follow the keyboard aga
 Needs Debian's orca, dbus-daemon and at-spi2-core besides the tools of harness.py."""
 import argparse
 import os
+import re
 import subprocess
 import sys
 import traceback
@@ -80,8 +81,16 @@ class OrcaSession(Session):
         mark = self.orca.mark()
         action()
         said = self.orca.wait_said(what, pattern, mark, timeout=timeout) if pattern else None
-        self.orca.wait_quiet()
+        announcing = bool(pattern) and pattern.startswith(announced("")[:-4])
+        # The words that the command changed follow its announcement after a moment.
+        self.orca.wait_quiet(seconds=1.5 if announcing else 0.6)
         self.count(name, len(self.orca.events(mark)), bound)
+        if announcing:
+            ahead = words_ahead_of_announcement(self.orca.sourced_events(mark))
+            check(not ahead, f"{what}: Orca received these words ahead of the announcement, which can drop it "
+                             f"behind them: {ahead[:5]} ({len(ahead)} in all)")
+            longest = self.orca.announcement_wait(mark)
+            check(longest == 0, f"{what}: the announcement waited in Orca's queue of {longest} events")
         if bound == MOST_EVENTS:
             check(self.orca.deluges(mark) == 0, f"{what}: Orca dropped events in a deluge")
         return said, self.orca.speech(mark)
@@ -95,6 +104,12 @@ class OrcaSession(Session):
         whole = self.orca.mark()
         self.click(button)
         wait_for(f"the dialog of {button}", lambda: dialog_window(self), timeout=20)
+        # On a busy machine the window maps well before the program has told the bus of it:
+        # the dialog's own events belong to the dialog, not to the Return that closes it.
+        wait_for(f"Orca to hear the dialog of {button}",
+                 lambda: any(t == "window:activate" and role in DIALOG_ROLES
+                             for t, role in self.orca.window_events(whole)), timeout=30)
+        self.orca.wait_quiet()
         self.type_text(file_name)  # the name field has the focus when the dialog opens
 
         def close():
@@ -102,6 +117,27 @@ class OrcaSession(Session):
             wait_for(f"the dialog of {button} to close", lambda: not dialog_window(self), timeout=20)
         self.step(name, close, pattern, what)
         self.count(name + "_mit_dialog", len(self.orca.events(whole)), MOST_DIALOG_EVENTS)
+
+
+# The words of a light ("Zeile 4: vollständig") and a cell ("Links, Zeile 1, Spalte 2").
+LIGHT = re.compile(r"^(?:Zeile|Spalte|Block) \d: ")
+CELL = re.compile(r"^(?:Links|Rechts), Zeile \d, Spalte \d$")
+
+
+def words_ahead_of_announcement(events):
+    """The lights' names and cells' descriptions that Orca received ahead of the first
+    announcement among `events` (sourced_events). Orca drops a notification's show event
+    while more than 100 events wait in its queue, or more than 50 when a focus event comes:
+    a command's many changed words must come after it. A description of the cell that has
+    the focus is spoken at once, and may come first."""
+    shown = next((k for k, (kind, role, _, detail) in enumerate(events)
+                  if kind == "object:state-changed:showing" and role == "notification" and detail == 1), None)
+    if shown is None:
+        return []
+    focused = {name for kind, _, name, detail in events[:shown] if kind == "object:state-changed:focused" and detail}
+    return [f"{role} {name}" for kind, role, name, _ in events[:shown]
+            if (kind == "object:property-change:accessible-name" and LIGHT.match(name)) or
+            (kind == "object:property-change:accessible-description" and CELL.match(name) and name not in focused)]
 
 
 def announced(text):
@@ -281,6 +317,8 @@ def through_dialog(s, button, what, name=None, pattern=None, then=()):
     wait_for(f"{what}: only the main window left", lambda: s.program_windows() == [s.window], timeout=20)
     if pattern:
         orca.wait_said(what, pattern, mark)
+        longest = orca.announcement_wait(mark)
+        check(longest == 0, f"{what}: the announcement waited in Orca's queue of {longest} events")
     orca.wait_quiet()
     events = orca.events(mark)
     s.count(f"{what}_mit_dialog", len(events), MOST_DIALOG_EVENTS)

@@ -18,7 +18,14 @@ from harness import JourneyFailure, check, read_pipe_line, stop_process, wait_fo
 
 SPEECH = re.compile(r" - SPEECH OUTPUT: '(.*)'(?: voice=\w+)? ?\[?\{.*\}\]?$")  # then the voice
 EVENT = re.compile(r" - EVENT MANAGER: (\S+) for .* in \[application \| (\S+)\]")
-DELUGE = " - EVENT MANAGER: DELUGE!"  # more than 100 events queued: Orca drops some
+# An event with its source: type, role, name and the first detail (for showing: 1 shown).
+EVENT_SOURCE = re.compile(r" - EVENT MANAGER: (\S+) for \[([^|\]]*?) \| ?([^\]]*)\] in \[application \| (\S+)\] \((-?\d+),")
+DELUGE = " - EVENT MANAGER: DELUGE!"
+# A notification's show event entering Orca's queue and taken from it, and the length of
+# the queue Orca reports beyond 50 events ("FLOOD? Queue size is 51").
+SHOW_QUEUED = re.compile(r" - EVENT MANAGER: Queueing object:state-changed:showing \[notification \|.*\] \(1,")
+SHOW_DEQUEUED = re.compile(r" - EVENT MANAGER: Dequeued object:state-changed:showing \[notification \|.*\] \(1,")
+QUEUE_SIZE = re.compile(r" - EVENT MANAGER: (?:FLOOD\?|DELUGE!) Queue size is (\d+)")  # more than 100 events queued: Orca drops some
 # A window's activation as Orca receives it: the type and the window's role.
 WINDOW_EVENT = re.compile(r" - EVENT MANAGER: (window:(?:de)?activate) for \[([^|\]]*?) \|.*in \[application \| (\S+)\]")
 NO_ACTIVE_WINDOW = "Unable to find active window"  # Orca found no window of any program active
@@ -176,6 +183,12 @@ class Orca:
         """The types of the events Orca received from the application since the mark."""
         return [m.group(1) for m in map(EVENT.search, self._since(mark)) if m and m.group(2) == app]
 
+    def sourced_events(self, mark=0, app="sudoku"):
+        """(type, role, name, detail1) of each event Orca received from the application
+        since the mark, in the order it received them."""
+        return [(m.group(1), m.group(2).strip(), m.group(3), int(m.group(5)))
+                for m in map(EVENT_SOURCE.search, self._since(mark)) if m and m.group(4) == app]
+
     def window_events(self, mark=0, app="sudoku"):
         """(type, role) of each window:activate and window:deactivate Orca received from
         the application since the mark: ("window:activate", "dialog"), ..."""
@@ -190,6 +203,20 @@ class Orca:
         last = max((k for k, line in enumerate(lines) if (m := WINDOW_EVENT.search(line)) and
                     m.group(1) == "window:activate"), default=0)
         return sum(NO_ACTIVE_WINDOW in line for line in lines[last:])
+
+    def announcement_wait(self, mark=0):
+        """The longest queue (beyond 50 events) Orca reported while the first announcement
+        after the mark waited in it, from its queueing to its turn; 0 when it never waited
+        in a queue that long. Orca skips or drops a notification waiting in such a queue."""
+        longest, waiting = 0, False
+        for line in self._since(mark):
+            if not waiting:
+                waiting = bool(SHOW_QUEUED.search(line))
+            elif SHOW_DEQUEUED.search(line):
+                break
+            elif m := QUEUE_SIZE.search(line):
+                longest = max(longest, int(m.group(1)))
+        return longest
 
     def deluges(self, mark=0):
         """How often since the mark Orca found itself in a deluge of events."""

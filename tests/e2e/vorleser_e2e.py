@@ -153,7 +153,8 @@ def journey_vorleser(s, reader):
     s.click_left_cell(0)
     s.keys("5")
     wait_for("Zeile 1 to say unvollständig", lambda: state("Zeile 1") == "unvollständig", timeout=15)
-    reader.pump(0.5)
+    # The lights tell the bus a moment after the announcement (Ansage.h), a few at a time.
+    reader.pump(2.5)
     reader.events.clear()
     s.keys("Tab", "5")
     wait_for("Zeile 1 to say doppelte Ziffer", lambda: state("Zeile 1") == "doppelte Ziffer", timeout=15)
