@@ -71,8 +71,9 @@ void OrdnerSichern(int ordner) {
 
 // A new name written directly, where the file system has no way to add a finished file
 // without perhaps replacing one that appeared meanwhile (FAT through FUSE: no rename
-// flags, no hard links). O_EXCL still never replaces a file or follows a link; what a
-// failed write leaves behind is removed again while the name is still this file's.
+// flags, no hard links), or where no temporary name may be made (Neu). O_EXCL still
+// never replaces a file or follows a link; what a failed write leaves behind is removed
+// again while the name is still this file's.
 Grund DirektAnlegen(const Ort& ort, std::string_view bytes) {
     int griff =
         openat(ort.ordner, ort.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
