@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <random>
 
 #include "Schreibnaht.h"
 
@@ -34,10 +35,14 @@ std::string Temporaername() {
         return name;
     }
     unsigned char zufall[10];
-    for (size_t fertig = 0; fertig < sizeof zufall;) {
+    size_t fertig = 0;
+    while (fertig < sizeof zufall) {
         ssize_t n = getrandom(zufall + fertig, sizeof zufall - fertig, 0);
         if (n > 0) fertig += static_cast<size_t>(n);
+        if (n < 0 && errno != EINTR) break;  // never spin: the library's source fills the rest
     }
+    for (std::random_device quelle; fertig < sizeof zufall; ++fertig)
+        zufall[fertig] = static_cast<unsigned char>(quelle());
     std::string name = ".sudoku-";
     char ziffern[3];
     for (unsigned char b : zufall) {
